@@ -253,8 +253,8 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
         = PictureSize::toCover(own, requested, reader.supportsOption(QImageIOHandler::ScaledSize));
     if (!target)
         return {};
-    // Qt's own guard while decoding: nothing larger than what was checked is even allocated.
-    reader.setAllocationLimit(PictureSize::allocationLimitMb(own));
+    // Qt's own guard while decoding: nothing larger than the cap is even allocated.
+    PictureSize::limitAllocations();
     if (*target != own)
         reader.setScaledSize(*target);
     const QImage image = reader.read();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture_size.h"
 
+#include <QImageReader>
+
 #include <algorithm>
+#include <mutex>
 
 namespace PictureSize {
 
@@ -67,6 +70,12 @@ int allocationLimitMb(QSize size)
 {
     const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
     return int(std::min(pixels * 8, maxPixels * 4) / (1024 * 1024)) + 1;
+}
+
+void limitAllocations()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(allocationLimitMb(QSize(int(maxPixels), 1))); });
 }
 
 bool fitsIn(QSize image, QSize checked)

@@ -41,6 +41,11 @@ QSize decoded(QSize reported, const QByteArray &bytes);
 // pixel (16 bits a channel), never above the cap at 4 bytes a pixel.
 int allocationLimitMb(QSize size);
 
+// Sets Qt's allocation limit to the cap's, once for the process. The limit is one value shared
+// by every reader on every thread, so it is never set per picture: a small picture's limit
+// would refuse the next larger one, wherever it is read.
+void limitAllocations();
+
 // True when an image of `image` size holds no more than one of `checked` size would, turned by a
 // quarter or not (a photo's orientation).
 bool fitsIn(QSize image, QSize checked);

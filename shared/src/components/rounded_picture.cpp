@@ -79,7 +79,10 @@ public:
 
 } // namespace
 
-LocalProvider::LocalProvider() : QQuickImageProviderWithOptions(QQuickImageProvider::Image) {}
+LocalProvider::LocalProvider() : QQuickImageProviderWithOptions(QQuickImageProvider::Image)
+{
+    PictureSize::limitAllocations();
+}
 
 QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize,
                                    const QQuickImageProviderOptions &options)

@@ -163,6 +163,7 @@ private slots:
     void cacheClosedBoundedAndAged();
     void decodeWithinThePixelCap_data();
     void decodeWithinThePixelCap();
+    void aSmallPictureLeavesTheNextItsRoom();
     void decodingLeavesTheWindowThread();
     void thinPicturesStaySmall_data();
     void thinPicturesStaySmall();
@@ -548,6 +549,25 @@ void ComponentsImagesTest::decodeWithinThePixelCap()
         QVERIFY(image.isNull());
     else
         QCOMPARE(image.size(), expected);
+}
+
+// Qt's allocation limit is one value for every reader: a small picture decoded first must not
+// lower it for a larger one read next (an illustration of 600 x 600 after an avatar).
+void ComponentsImagesTest::aSmallPictureLeavesTheNextItsRoom()
+{
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QCOMPARE(AuthImageProvider::decodePicture(encoded(small, "PNG"), {}).size(), QSize(40, 30));
+    QImage larger(700, 700, QImage::Format_ARGB32);
+    larger.fill(Qt::blue);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("larger.png"));
+    QVERIFY(larger.save(file));
+    RoundedPicture::LocalProvider local;
+    QSize size;
+    const QString address = QString::fromUtf8(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString()));
+    QCOMPARE(local.requestImage(address, &size, {}, QQuickImageProviderOptions()).size(), QSize(700, 700));
+    QCOMPARE(AuthImageProvider::decodePicture(encoded(larger, "PNG"), {}).size(), QSize(700, 700));
 }
 
 // The answer is in, yet the picture is shown only once the decoding pool has run: the window's
