@@ -23,6 +23,8 @@
 #include <utility>
 
 #ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
@@ -156,7 +158,13 @@ TestBackend::TestBackend(QObject *parent) : QAbstractHttpServer(parent)
     installBuiltInRoutes();
 }
 
-TestBackend::~TestBackend() = default;
+TestBackend::~TestBackend()
+{
+#ifdef Q_OS_LINUX
+    if (m_heldPort >= 0)
+        ::close(m_heldPort);
+#endif
+}
 
 quint16 TestBackend::start(quint16 port)
 {
@@ -168,10 +176,35 @@ void TestBackend::stopListening()
 {
     for (QTcpServer *server : servers())
         server->close();
+#ifdef Q_OS_LINUX
+    if (m_heldPort >= 0 || m_port == 0)
+        return;
+    // Bound but not listening: a connection is refused, and the port, free for anyone once the
+    // server closed, is not handed to another test's back end (which then answered 404s here).
+    const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (held >= 0 && ::bind(held, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+        m_heldPort = held;
+    } else if (held >= 0) {
+        qWarning("test back end: port %u could not be held while down", unsigned(m_port));
+        ::close(held);
+    }
+#endif
 }
 
 bool TestBackend::resumeListening()
 {
+#ifdef Q_OS_LINUX
+    if (m_heldPort >= 0) {
+        ::close(m_heldPort);
+        m_heldPort = -1;
+    }
+#endif
     const QList<QTcpServer *> all = servers();
     return !all.isEmpty() && all.first()->listen(QHostAddress::LocalHost, m_port);
 }

@@ -96,7 +96,9 @@ public:
     QString baseUrl() const; // "http://127.0.0.1:<port>"
     QString wsBaseUrl() const; // "ws://127.0.0.1:<port>"
     // A back end that is down: connections to its port are refused until resumeListening(),
-    // which listens on the same port again (false when it cannot).
+    // which listens on the same port again (false when it cannot). Meanwhile the port stays
+    // held, bound without listening, so that no other program's server takes it and answers
+    // in its place.
     void stopListening();
     bool resumeListening();
 
@@ -196,6 +198,7 @@ private:
     QList<RecordedRequest> m_log;
     Json m_data;
     quint16 m_port = 0;
+    int m_heldPort = -1; // the socket holding the port while down
     QMultiHash<QString, QPointer<QWebSocket>> m_chatSockets;
     QList<std::pair<QString, QByteArray>> m_chatFrames;
     ChatFrameHandler m_chatFrameHandler;

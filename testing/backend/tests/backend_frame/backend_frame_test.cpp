@@ -34,6 +34,7 @@ private slots:
     void chatSocketAcceptsOnlyChatPaths();
     void passwordResetNeedsItsToken();
     void ownerOnlyServesThisUsersConnections();
+    void aStoppedBackEndKeepsItsPort();
 
 private:
     struct Reply {
@@ -262,6 +263,30 @@ void BackendFrameTest::ownerOnlyServesThisUsersConnections()
     mapped.write("GET /tile/1/0/0.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(answer.contains("\r\n\r\n"), 10000);
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.left(40).constData());
+}
+
+// While down its port refuses connections and stays bound: the kernel hands a port that is
+// bound to no other server that asks for a free one (another test's back end, which would
+// then answer in its place). Shown by a plain bind to it, which a free port would take.
+void BackendFrameTest::aStoppedBackEndKeepsItsPort()
+{
+    const quint16 port = m_backend->port();
+    m_backend->stopListening();
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(!refused.waitForConnected(5000));
+    QCOMPARE(refused.error(), QAbstractSocket::ConnectionRefusedError);
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(other >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int bound = ::bind(other, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(other);
+    QCOMPARE(bound, -1);
+    QVERIFY(m_backend->resumeListening());
+    QCOMPARE(get(QStringLiteral("/tile/1/0/0.png")).status, 200);
 }
 
 QTEST_MAIN(BackendFrameTest)
