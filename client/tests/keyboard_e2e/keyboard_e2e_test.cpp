@@ -105,6 +105,32 @@ class KeyboardE2eTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(shown(frame), 10000);
     }
     // The item stands still where it is drawn: sheets and panels slide in.
+    // Mission m-7's panel over the map at `width`, its request button ready ("Send request").
+    bool openMissionSeven(int width)
+    {
+        resize(width);
+        go(QStringLiteral("/home"));
+        if (!QTest::qWaitFor([this] { return router()->path() == QLatin1String("/home"); }, 5000))
+            return false;
+        go(QStringLiteral("/home/viewMission/m-7"));
+        if (!QTest::qWaitFor([this] { return router()->path() == QLatin1String("/home/viewMission/m-7"); }, 5000)
+            || !steady(QStringLiteral("viewMissionRequestButton")))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                QQuickItem *button = shown(QStringLiteral("viewMissionRequestButton"));
+                return button && button->property("text").toString() == qtTrId("send_request");
+            },
+            5000);
+    }
+
+    static void widths(std::initializer_list<int> all)
+    {
+        QTest::addColumn<int>("width");
+        for (int width : all)
+            QTest::newRow(qPrintable(QString::number(width))) << width;
+    }
+
     bool steady(const QString &name)
     {
         QList<QPointF> seen;
@@ -377,24 +403,12 @@ private slots:
     // The request dialog, opened from the keyboard: every Tab stop in it shows its focus and Tab
     // stays inside it; Escape closes it, on the desktop too, and the keyboard goes back to the
     // button that opened it.
-    void theRequestDialogTakesTheKeyboard_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("400") << 400;
-    }
+    void theRequestDialogTakesTheKeyboard_data() { widths({1280, 400}); }
 
     void theRequestDialogTakesTheKeyboard()
     {
         QFETCH(int, width);
-        resize(width);
-        go(QStringLiteral("/home"));
-        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
-        go(QStringLiteral("/home/viewMission/m-7"));
-        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
-        QVERIFY(steady(QStringLiteral("viewMissionRequestButton")));
-        QTRY_COMPARE(shown(QStringLiteral("viewMissionRequestButton"))->property("text").toString(),
-                     qtTrId("send_request"));
+        QVERIFY(openMissionSeven(width));
         QVERIFY(tabTo(QStringLiteral("viewMissionRequestButton")));
         QQuickItem *opener = focused();
         key(Qt::Key_Return);
@@ -461,12 +475,7 @@ private slots:
 
     // Another user's profile over the page, wide and on a tablet: the bar above it is inert (a
     // click on the avatar opens no menu over the card) and Escape still closes the profile.
-    void theBarIsInertUnderAnotherUsersProfile_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("800") << 800;
-    }
+    void theBarIsInertUnderAnotherUsersProfile_data() { widths({1280, 800}); }
 
     void theBarIsInertUnderAnotherUsersProfile()
     {
@@ -498,12 +507,7 @@ private slots:
     }
 
     // The map's pin filter ("Keys"), wide and on a tablet, closes on Escape.
-    void escapeClosesThePinFilter_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("800") << 800;
-    }
+    void escapeClosesThePinFilter_data() { widths({1280, 800}); }
 
     void escapeClosesThePinFilter()
     {
@@ -523,23 +527,12 @@ private slots:
 
     // The request dialog's message field types what is typed, but Tab moves on to the price and
     // then the buttons (and Shift+Tab back), never typing a tab, wide and on a phone.
-    void tabLeavesTheRequestMessage_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("400") << 400;
-    }
+    void tabLeavesTheRequestMessage_data() { widths({1280, 400}); }
 
     void tabLeavesTheRequestMessage()
     {
         QFETCH(int, width);
-        resize(width);
-        go(QStringLiteral("/home"));
-        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
-        go(QStringLiteral("/home/viewMission/m-7"));
-        QVERIFY(steady(QStringLiteral("viewMissionRequestButton")));
-        QTRY_COMPARE(shown(QStringLiteral("viewMissionRequestButton"))->property("text").toString(),
-                     qtTrId("send_request"));
+        QVERIFY(openMissionSeven(width));
         QVERIFY(e2e::clickItem(shown(QStringLiteral("viewMissionRequestButton"))));
         QVERIFY(steady(QStringLiteral("requestSendButton")));
         QQuickItem *message = shown(QStringLiteral("requestMessageField"));
@@ -575,13 +568,7 @@ private slots:
     }
 
     // At phone width as at every other, Enter in the chat box sends and Shift+Enter adds a line.
-    void enterSendsInTheChatBoxAtEveryWidth_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("800") << 800;
-        QTest::newRow("400") << 400;
-    }
+    void enterSendsInTheChatBoxAtEveryWidth_data() { widths({1280, 800, 400}); }
 
     void enterSendsInTheChatBoxAtEveryWidth()
     {
