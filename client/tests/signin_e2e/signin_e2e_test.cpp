@@ -247,6 +247,16 @@ class SignInE2eTest : public QObject {
         QVERIFY(e2e::drawFrames(*view())); // what the last step changed is drawn
         view()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
+    // No session: the one a function before left is closed.
+    static bool signedOut()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        if (!auth->isConnected())
+            return true;
+        awaitTask(auth->closeSession());
+        return QTest::qWaitFor([&auth] { return !auth->isConnected(); }, 10000);
+    }
+
     static bool screenshots() { return !qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOT_DIR"); }
 
     void resizeTo(int width, int height = 800)
@@ -922,11 +932,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(QString, locale);
-        const auto auth = Locator::instance().get<AuthService>();
-        if (auth->isConnected()) {
-            awaitTask(auth->closeSession());
-            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
-        }
+        QVERIFY(signedOut());
         useLanguage(locale);
         resizeTo(width);
         DefaultRouter::routerProvider().go(QStringLiteral("/login"));
@@ -1004,11 +1010,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(QString, locale);
-        const auto auth = Locator::instance().get<AuthService>();
-        if (auth->isConnected()) {
-            awaitTask(auth->closeSession());
-            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
-        }
+        QVERIFY(signedOut());
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         useLanguage(locale);
         resizeTo(width);
@@ -1135,11 +1137,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        const auto auth = Locator::instance().get<AuthService>();
-        if (auth->isConnected()) {
-            awaitTask(auth->closeSession());
-            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
-        }
+        QVERIFY(signedOut());
         LocalizationService *l10n = LocalizationService::instance();
         useLanguage(from);
         view()->resize(size);
@@ -1187,10 +1185,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, locale);
         const auto auth = Locator::instance().get<AuthService>();
-        if (auth->isConnected()) {
-            awaitTask(auth->closeSession());
-            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
-        }
+        QVERIFY(signedOut());
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         useLanguage(locale);
         view()->resize(size);
