@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "apps/client/mission/presentation/my_missions_rules.h"
+#include "busy_readers.h"
 #include "core/translations/translation_catalog.h"
 #include "expected_keys.h"
 #include "services/localization/localization_service.h"
@@ -385,25 +386,13 @@ QTEST_MAIN(TranslationsTest)
 void TranslationsTest::otherThreadsTranslateWhileTheLocaleSwitches()
 {
     QVERIFY(m_catalog->setActiveLocale(QStringLiteral("fr_FR")));
-    std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
     std::atomic<int> wrong{0};
-    std::vector<std::unique_ptr<QThread>> readers;
-    for (int i = 0; i < 3; ++i) {
-        readers.emplace_back(QThread::create([&stop, &reads, &wrong] {
-            while (!stop.load(std::memory_order_relaxed)) {
-                const QString text = qtTrId("generic_Map");
-                if (text != QStringLiteral("Carte") && text != QStringLiteral("الخريطة"))
-                    wrong.fetch_add(1, std::memory_order_relaxed);
-                reads.fetch_add(1, std::memory_order_relaxed);
-            }
-        }));
-        readers.back()->start();
-    }
-    const auto joined = qScopeGuard([&] {
-        stop = true;
-        for (const std::unique_ptr<QThread> &reader : readers)
-            reader->wait();
+    const BusyReaders readers(3, [&reads, &wrong] {
+        const QString text = qtTrId("generic_Map");
+        if (text != QStringLiteral("Carte") && text != QStringLiteral("الخريطة"))
+            wrong.fetch_add(1, std::memory_order_relaxed);
+        reads.fetch_add(1, std::memory_order_relaxed);
     });
     QTRY_VERIFY(reads.load() > 0);
     for (int i = 0; i < 200; ++i)

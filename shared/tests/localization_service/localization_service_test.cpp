@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
+#include "busy_readers.h"
 
 #include "services/localization/default_locale_keeper.h"
 #include "services/localization/locale_format.h"
@@ -266,23 +267,11 @@ void LocalizationServiceTest::defaultSwitchedWhileOtherThreadsCopyIt()
 {
     // Made first, gone last: the threads stop before what it holds is let go.
     DefaultLocaleKeeper keeper;
-    std::atomic<bool> stop{false};
     std::atomic<qint64> copies{0};
-    std::vector<std::unique_ptr<QThread>> readers;
-    for (int i = 0; i < 3; ++i) {
-        readers.emplace_back(QThread::create([&stop, &copies] {
-            while (!stop.load(std::memory_order_relaxed)) {
-                const QLocale copy;
-                if (copy.language() != QLocale::AnyLanguage)
-                    copies.fetch_add(1, std::memory_order_relaxed);
-            }
-        }));
-        readers.back()->start();
-    }
-    const auto joined = qScopeGuard([&] {
-        stop = true;
-        for (const std::unique_ptr<QThread> &reader : readers)
-            reader->wait();
+    const BusyReaders readers(3, [&copies] {
+        const QLocale copy;
+        if (copy.language() != QLocale::AnyLanguage)
+            copies.fetch_add(1, std::memory_order_relaxed);
     });
     QTRY_VERIFY(copies.load() > 0);
     // A new locale each time, as each change of language makes one.
