@@ -20,6 +20,7 @@ Item {
 
         Text {
             id: note
+            objectName: "satimContactNote"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - root.pictureSize - 4)
             // The translation is escaped before the markup (qml-load: escaped markup).
@@ -30,7 +31,7 @@ Item {
             font.pixelSize: 14
             color: Theme.textMidGrey
             text: qsTrId("payment_Issue_Contact_Satim").replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                  + " <b><font color=\"" + Theme.black + "\">3020</font></b>"
+                  + " <b><font color=\"" + Theme.black + "\">" + LocalizationService.number(3020) + "</font></b>"
         }
         Image {
             anchors.verticalCenter: parent.verticalCenter

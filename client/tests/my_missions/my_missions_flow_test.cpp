@@ -11,6 +11,7 @@
 #include "apps/client/mission/presentation/rate_user_mission_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "core/scope/user_scope.h"
+#include "services/localization/locale_format.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -187,6 +188,9 @@ private slots:
         for (int row = 0; row < requests.count(); ++row)
             QVERIFY(requests.index(row).data(MissionRequestsModel::StatusRole).toString() != QLatin1String("rejected"));
         QVERIFY(first.data(MissionRequestsModel::DateTextRole).toString().count(QLatin1Char('/')) == 2);
+        // The proposed price in the client's one amount form (the card adds only its label).
+        QCOMPARE(first.data(MissionRequestsModel::PriceTextRole).toString(),
+                 localeformat::amount(QStringLiteral("1500")));
 
         // A change of the holder that leaves the rows as they are makes no row anew.
         QSignalSpy reset(&requests, &QAbstractItemModel::modelReset);

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -223,6 +224,22 @@ private slots:
         }
         snap(QStringLiteral("5_unknown_order"));
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
+    }
+
+    // The processor's help number on a result page is written in the language's digits, as the
+    // amounts and coins beside it are.
+    void theHelpNumberIsInTheLanguagesDigits()
+    {
+        const QString before = LocalizationService::instance()->currentLocale();
+        const auto back = qScopeGuard([&] { m_client.switchLanguage(before); });
+        m_client.switchLanguage(QStringLiteral("ar_SA"));
+        DefaultRouter::routerProvider().go(
+            QStringLiteral("/payment/failure?orderId=order-of-someone-else&errorCode=504&message=m"));
+        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("satimContactNote")), 20000);
+        const QString note = named(QStringLiteral("satimContactNote"))->property("text").toString();
+        QVERIFY2(note.contains(QStringLiteral("\u0663\u0660\u0662\u0660")) && !note.contains(QStringLiteral("3020")),
+                 qPrintable(note));
+        snap(QStringLiteral("6_help_number"));
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -9,6 +9,7 @@
 #include "apps/client/payment/presentation/payment_success_model.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "core/scope/user_scope.h"
+#include "services/localization/locale_format.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -359,7 +360,8 @@ void PaymentPagesTest::confirmsAndShowsTheReceipt()
     QCOMPARE(list.at(0).value, QStringLiteral("Payment accepted"));
     QCOMPARE(list.at(mobile ? 2 : 1).labelKey,
              mobile ? QStringLiteral("payment_Transaction") : QStringLiteral("order_Id"));
-    QCOMPARE(list.at(rows - 5).value, QStringLiteral("1000 DZD"));
+    // The client's one amount form.
+    QCOMPARE(list.at(rows - 5).value, localeformat::amount(1000));
     QCOMPARE(list.at(rows - 4).value, qtTrId("payment_Accepted"));
     QCOMPARE(list.at(rows - 2).value, QStringLiteral("CIB Card"));
     QVERIFY(moves.isEmpty());

@@ -9,6 +9,7 @@
 #include "apps/client/profile/profile_route.h"
 #include "components/validation.h"
 #include "core/translations/translation_catalog.h"
+#include "services/localization/locale_format.h"
 #include "services/localization/localization_service.h"
 
 #include <QAbstractItemModelTester>
@@ -86,7 +87,8 @@ private slots:
             const QString count = R::reviewCountText(12);
             const QString label = LocalizationService::number(5);
             QLocale::setDefault(before);
-            QCOMPARE(average, QStringLiteral("\u0663.\u0667"));
+            // The locale's decimal sign beside its digits.
+            QCOMPARE(average, QStringLiteral("\u0663\u066B\u0667"));
             QCOMPARE(count, QStringLiteral("\u0661\u0662 ") + qtTrId("generic_Reviews"));
             QCOMPARE(label, QStringLiteral("\u0665"));
         }
@@ -154,7 +156,7 @@ private slots:
             b.setAmountPaid(Decimal::parse(u"500.5")).setCurrency(QStringLiteral("EUR")).setCoinsReceived(10);
             b.setPaymentDate(DateTime::parse(u"2024-01-01T00:00:00Z"));
         });
-        QCOMPARE(PaymentHistoryModel::amountTextOf(payment), QStringLiteral("500.5 DZD"));
+        QCOMPARE(PaymentHistoryModel::amountTextOf(payment), localeformat::amount(QStringLiteral("500.5")));
         // The back end's product names read as the coins they hold; other offers as they come.
         QCOMPARE(PaymentHistoryModel::offerTextOf(QStringLiteral("pack_10")),
                  QStringLiteral("10 ") + qtTrId("generic_coins"));

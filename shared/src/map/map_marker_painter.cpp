@@ -3,9 +3,11 @@
 
 #include "circle_picture.h"
 #include "map_pin_image.h"
+#include "services/localization/locale_format.h"
 #include "software_paint_node.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -234,7 +236,7 @@ QImage MapMarkerPainter::renderCluster(int count, const QColor &color, qreal dpr
     font.setPixelSize(12);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString::number(count));
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, localeformat::number(count));
     p.end();
     image.setDevicePixelRatio(dpr);
     return image;
@@ -293,6 +295,12 @@ const MapMarkerPainter::Trimmed &MapMarkerPainter::pinPicture(int look, int step
 const MapMarkerPainter::Trimmed &MapMarkerPainter::clusterPicture(int count, qreal dpr)
 {
     useDpr(dpr);
+    // The counts are written in the language's digits: a switch draws them anew.
+    const QString zero = QLocale().zeroDigit();
+    if (zero != m_clusterZero) {
+        m_clusterPictures.clear();
+        m_clusterZero = zero;
+    }
     auto it = m_clusterPictures.find(count);
     if (it == m_clusterPictures.end())
         it = m_clusterPictures.insert(count, trimmed(renderCluster(count, m_clusterColor, dpr)));

@@ -45,8 +45,8 @@ public:
     // last, or null): nothing for an empty layer or no window.
     QSGNode *paint(QSGNode *old, QQuickWindow *window, const QSizeF &layerSize, const MarkerScene &scene, int step);
 
-    // The picture of a cluster of `count` points: three rings in `color` and the number in white,
-    // centred in a square of `clusterPictureSize` at a device pixel ratio.
+    // The picture of a cluster of `count` points: three rings in `color` and the number in white
+    // in the language's digits, centred in a square of `clusterPictureSize` at a device pixel ratio.
     static QImage renderCluster(int count, const QColor &color, qreal dpr);
 
 private:
@@ -77,5 +77,6 @@ private:
     // Pictures by look and pulse step, and clusters by count, at m_pictureDpr.
     QHash<qint64, Trimmed> m_pinPictures;
     QHash<int, Trimmed> m_clusterPictures;
+    QString m_clusterZero; // the digits m_clusterPictures are written in
     qreal m_pictureDpr = 0;
 };

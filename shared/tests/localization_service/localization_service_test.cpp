@@ -287,13 +287,18 @@ void LocalizationServiceTest::oneDateAndNumberFormPerLocale_data()
     QTest::addColumn<QString>("moment");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("price");
+    // An amount of 500.5 dinars (kept left to right as one piece) and an average of 3.66 with
+    // one decimal: the locale's digits and decimal sign.
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("average");
     // clang-format off
-    QTest::newRow("en_US") << "en_US" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
-    QTest::newRow("fr_FR") << "fr_FR" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+    QTest::newRow("en_US") << "en_US" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD" << "500.5 DZD" << "3.7";
+    QTest::newRow("fr_FR") << "fr_FR" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD" << "500,5 DZD" << "3,7";
     QTest::newRow("ar_SA") << "ar_SA" << QString::fromUtf8("٠٨/٠٥/٢٠٢٤") << QString::fromUtf8("٠٨/٠٥/٢٠٢٤ ١٤:٠٣:٠٩")
-                           << QString::fromUtf8("٣٥") << QString::fromUtf8("٥٠٠.٥ DZD");
-    QTest::newRow("ar_DZ") << "ar_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
-    QTest::newRow("ta_DZ") << "ta_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+                           << QString::fromUtf8("٣٥") << QString::fromUtf8("٥٠٠.٥ DZD")
+                           << QString::fromUtf8("٥٠٠٫٥ DZD") << QString::fromUtf8("٣٫٧");
+    QTest::newRow("ar_DZ") << "ar_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD" << "500,5 DZD" << "3,7";
+    QTest::newRow("ta_DZ") << "ta_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD" << "500,5 DZD" << "3,7";
     // clang-format on
 }
 
@@ -304,12 +309,19 @@ void LocalizationServiceTest::oneDateAndNumberFormPerLocale()
     QFETCH(QString, moment);
     QFETCH(QString, number);
     QFETCH(QString, price);
+    QFETCH(QString, amount);
+    QFETCH(QString, average);
     const QLocale locale = LocalizationService::qLocale(code);
     QCOMPARE(localeformat::date(QDate(2024, 5, 8), locale), date);
     QCOMPARE(localeformat::date(QDateTime(QDate(2024, 5, 8), QTime(23, 59)), locale), date);
     QCOMPARE(localeformat::dateTime(QDateTime(QDate(2024, 5, 8), QTime(14, 3, 9)), locale), moment);
     QCOMPARE(localeformat::number(35, locale), number);
     QCOMPARE(localeformat::digits(QStringLiteral("500.5 DZD"), locale), price);
+    const QString isolated = QChar(0x2066) + amount + QChar(0x2069);
+    QCOMPARE(localeformat::amount(QStringLiteral("500.5"), locale), isolated);
+    QCOMPARE(localeformat::amount(500, locale), localeformat::amount(QStringLiteral("500"), locale));
+    QCOMPARE(localeformat::decimal(3.66, 1, locale), average);
+    QCOMPARE(localeformat::decimal(4, 1, locale).size(), 3); // 4 shows with its one decimal
     QCOMPARE(localeformat::date(QDate(), locale), QString());
 
     // Without a locale, the app's current one (the default set at each switch).

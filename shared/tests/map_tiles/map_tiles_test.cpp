@@ -80,6 +80,7 @@ private slots:
     void clustersOfAMovingZoomStayOnTheirPins();
     void softwareCircleIsDrawnAtTheScreensScale();
     void markersAreDrawnAsTheirPictures();
+    void clusterCountsAreInTheLanguagesDigits();
     void tilesAreUnfilteredWhileTheZoomMoves();
     void unansweredTilesAreAskedAgainWhenTheServerAnswers();
 };
@@ -833,6 +834,20 @@ void MapTilesTest::unansweredTilesAreAskedAgainWhenTheServerAnswers()
 // Every pin and cluster the layer draws is its whole picture at its place: the window with the
 // layer equals the window without it with each picture painted over it in the layer's order,
 // northern pins first, clusters last (the suite runs this again with a fractional scale).
+// A cluster's count is written in the language's digits, as every other figure of the page.
+void MapTilesTest::clusterCountsAreInTheLanguagesDigits()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const auto picture = [](const char *locale) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        return MapMarkerPainter::renderCluster(12, QColor(Qt::darkCyan), 1);
+    };
+    const QImage western = picture("en_US");
+    QCOMPARE(picture("fr_FR"), western);
+    QVERIFY(picture("ar_SA") != western);
+}
+
 void MapTilesTest::markersAreDrawnAsTheirPictures()
 {
     QQuickWindow window;

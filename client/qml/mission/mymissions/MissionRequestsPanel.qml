@@ -249,7 +249,7 @@ Item {
                             visible: requestCard.priceText.length > 0
                             width: parent.width
                             horizontalAlignment: Text.AlignLeft
-                            text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
+                            text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText
                             font.pixelSize: 12; color: Theme.textDetail
                         }
                     }

@@ -10,6 +10,15 @@ QString twoDigits(int value, const QLocale &locale)
     return digits(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), locale);
 }
 
+// A plain number's text ("-12.5") with the locale's decimal sign and digits.
+QString amountFigure(QString plain, const QLocale &locale)
+{
+    const QString sign = locale.decimalPoint();
+    if (!sign.isEmpty())
+        plain.replace(QLatin1Char('.'), sign);
+    return digits(plain, locale);
+}
+
 } // namespace
 
 QString date(const QDate &date, const QLocale &locale)
@@ -52,6 +61,22 @@ QString digits(const QString &text, const QLocale &locale)
             c = QChar(char16_t(base + (c.unicode() - u'0')));
     }
     return out;
+}
+
+QString decimal(double value, int decimals, const QLocale &locale)
+{
+    return amountFigure(QString::number(value, 'f', decimals), locale);
+}
+
+QString amount(const QString &plainNumber, const QLocale &locale)
+{
+    // Left-to-right isolate: the figure stays before the currency inside an Arabic sentence.
+    return QChar(0x2066) + amountFigure(plainNumber, locale) + QStringLiteral(" DZD") + QChar(0x2069);
+}
+
+QString amount(qint64 value, const QLocale &locale)
+{
+    return amount(QString::number(value), locale);
 }
 
 } // namespace localeformat

@@ -21,5 +21,12 @@ QString number(qint64 value, const QLocale &locale = QLocale());
 // The Western digits of `text` (a decimal's text, a figure inside a sentence) in the
 // locale's digits; everything else is kept.
 QString digits(const QString &text, const QLocale &locale = QLocale());
+// `value` with exactly `decimals` digits after the locale's decimal sign, in its digits.
+QString decimal(double value, int decimals, const QLocale &locale = QLocale());
+// An amount of dinars, the one form every page shows: the figure (a decimal's plain text,
+// "1500" or "12.5") in the locale's digits and decimal sign, then " DZD", kept left to right
+// as one piece, so that an Arabic sentence neither reorders its parts nor splits it.
+QString amount(const QString &plainNumber, const QLocale &locale = QLocale());
+QString amount(qint64 value, const QLocale &locale = QLocale());
 
 } // namespace localeformat

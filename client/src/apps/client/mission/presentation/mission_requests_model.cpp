@@ -6,6 +6,7 @@
 #include "my_missions_rules.h"
 
 #include "core/scope/user_scope.h"
+#include "services/localization/locale_format.h"
 
 MissionRequestsModel::MissionRequestsModel(QObject *parent)
     : QAbstractListModel(parent), m_actions(this, ScopedStore<MissionActionsStore>::Follow{}),
@@ -91,7 +92,7 @@ void MissionRequestsModel::rebuild()
                     + QStringLiteral("/download");
             row.dateText = mymissions::formatRequestDate(link.linkRequestDatetime().toQDateTime());
             if (link.missionPrice())
-                row.priceText = link.missionPrice()->toString();
+                row.priceText = localeformat::amount(link.missionPrice()->toString());
             row.introduction = link.introductionMessage().value_or(QString());
             row.status = status;
             row.chatId = link.chatId().value_or(QString());

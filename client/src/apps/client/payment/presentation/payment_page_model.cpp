@@ -29,7 +29,7 @@ bool PaymentPageModel::payEnabledFor(bool isLoading, bool hasPack, bool acceptCo
 QString PaymentPageModel::priceText(int price)
 {
     // Left-to-right isolate … pop directional isolate.
-    return QChar(0x2066) + localeformat::number(price) + QStringLiteral(" DZD") + QChar(0x2069);
+    return localeformat::amount(price);
 }
 
 QString PaymentPageModel::amountLineFor(int price)

@@ -38,7 +38,7 @@ QList<ReceiptRow> ReceiptRowsModel::rowsFor(const OrderValidation &v, bool mobil
     rows.append({
         {QStringLiteral("order_Number"), {}, v.orderId()},
         {QStringLiteral("payment_Product_Id"), {}, v.productId()},
-        {QStringLiteral("generic_Amount"), {}, v.amount().toString() + QStringLiteral(" DZD")},
+        {QStringLiteral("generic_Amount"), {}, localeformat::amount(v.amount().toString())},
         {QStringLiteral("generic_status"), {}, statusText(v.orderStatus())},
         {QStringLiteral("authorization_Code"), {}, receiptOrNotAvailable(v.approvalCode())},
         {QStringLiteral("payment_Method"), {}, QStringLiteral("CIB Card")},

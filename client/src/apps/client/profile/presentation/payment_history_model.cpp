@@ -18,7 +18,7 @@ void PaymentHistoryModel::setPayments(const QList<MyPaymentHistory> &payments)
 
 QString PaymentHistoryModel::amountTextOf(const MyPaymentHistory &payment)
 {
-    return localeformat::digits(payment.amountPaid().toString()) + QStringLiteral(" DZD");
+    return localeformat::amount(payment.amountPaid().toString());
 }
 
 QString PaymentHistoryModel::offerTextOf(const QString &offer)

@@ -28,7 +28,7 @@ public:
     const QList<MyPaymentHistory> &payments() const { return m_payments; }
     int count() const { return int(m_payments.size()); }
 
-    // The amount as the decimal prints it, then " DZD" whatever the currency.
+    // The amount in the client's one amount form, in DZD whatever the currency.
     static QString amountTextOf(const MyPaymentHistory &payment);
     // The back end names packs by their product ("pack_10"): shown as the coins they hold
     // ("10 Coins" in the current language); any other offer as it comes.

@@ -35,7 +35,7 @@ bool ProfileViewRules::leftEntrySelected(const QString &path, const QString &ent
 
 QString ProfileViewRules::averageText(double average)
 {
-    return localeformat::digits(QString::number(average, 'f', 1));
+    return localeformat::decimal(average, 1);
 }
 
 int ProfileViewRules::summaryFilledStars(double average)
