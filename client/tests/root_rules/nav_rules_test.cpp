@@ -159,6 +159,11 @@ void NavRulesTest::bottomBarActiveItem_data()
     // The phone's wallet and its history are opened from the settings list.
     QTest::newRow("phone wallet") << "/profile_myWallet" << "profile_settings";
     QTest::newRow("phone payments history") << "/profile_paymentsHistory" << "profile_settings";
+    QTest::newRow("phone ratings") << "/profile_ratings" << "profile_settings";
+    QTest::newRow("buy coins") << "/payment" << "profile_settings";
+    QTest::newRow("payment success") << "/payment/success" << "profile_settings";
+    QTest::newRow("payment failure") << "/payment/failure" << "profile_settings";
+    QTest::newRow("not a payment page") << "/paymentsX" << "";
     // clang-format on
 }
 

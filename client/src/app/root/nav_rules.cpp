@@ -118,8 +118,9 @@ bool destinationActive(const QString &currentRoute, const QString &routeName)
         return false;
     return currentRoute == QLatin1String("profile") || currentRoute.startsWith(QLatin1String("profile/"))
         || currentRoute == QLatin1String("myWallet") || currentRoute == QLatin1String("payments_history")
-        || currentRoute == QLatin1String("profile_myWallet")
-        || currentRoute == QLatin1String("profile_paymentsHistory");
+        || currentRoute == QLatin1String("profile_myWallet") || currentRoute == QLatin1String("profile_paymentsHistory")
+        || currentRoute == QLatin1String("profile_ratings") || currentRoute == QLatin1String("payment")
+        || currentRoute.startsWith(QLatin1String("payment/"));
 }
 
 QString badgeText(int count)

@@ -30,7 +30,8 @@ bool routeMatches(const QString &currentRoute, const QString &routeName);
 // Whether the bar's item for `routeName` is the active one on `currentRoute` (sanitised):
 // routeMatches, and the settings item also on the routes of the profile frame ("profile",
 // "profile/ratings", "myWallet", "payments_history"), which show the settings list on a phone,
-// and on the phone's wallet and its history, opened from that list.
+// and on the pages opened from that list on a phone: the ratings, the wallet, its history and the
+// coin purchase with its result pages. "My account" keeps no active item.
 bool destinationActive(const QString &currentRoute, const QString &routeName);
 // "" for no badge, the count, or "99+" from 100 on, in the locale's digits.
 QString badgeText(int count);
