@@ -54,8 +54,14 @@ Item {
     }
 
     Rectangle {
+        id: veil
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.4)
+    }
+    // The window's bars are inert and dimmed as the page is under the card.
+    ModalCover {
+        active: page.visible
+        veil: veil.color.a
     }
 
     Rectangle {
@@ -135,7 +141,8 @@ Item {
                 LoadingButton {
                     objectName: "saveButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 160
+                    // As wide as its label needs (French runs longer), within the card.
+                    width: Math.min(parent.width, Math.max(160, implicitWidth))
                     height: 40
                     radius: 12
                     text: qsTrId("save_password")

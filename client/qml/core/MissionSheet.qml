@@ -34,7 +34,14 @@ Item {
 
     Component.onCompleted: Qt.callLater(() => { if (sheetController) sheetController.open() })
 
+    // The window's bars are inert and dimmed with the page while the sheet is up.
+    ModalCover {
+        active: sheet.visible && backdrop.opacity > 0
+        veil: backdrop.opacity
+    }
+
     Rectangle {
+        id: backdrop
         objectName: "missionSheetBackdrop"
         anchors.fill: parent
         color: "black"

@@ -10,6 +10,15 @@ Item {
     id: root
 
     readonly property Item layoutItem: layouts.item ? layouts.item.item : null
+    // A child route's page lies over the map: the wide layouts put their floating button away,
+    // which would peek out beside the panel's corner.
+    property bool overlaid: false
+    Binding {
+        target: root.layoutItem
+        property: "overlaid"
+        value: root.overlaid
+        when: root.layoutItem !== null && "overlaid" in root.layoutItem
+    }
 
     InitialMapPositionWatcher {
         id: start

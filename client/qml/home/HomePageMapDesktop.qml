@@ -16,6 +16,8 @@ Item {
 
     objectName: "homePageDesktop"
     readonly property HomeMapController controller: mapController
+    // A child route's page lies over the map (HomeMapViewPage).
+    property bool overlaid: false
 
     HomeMapController {
         id: mapController
@@ -57,6 +59,7 @@ Item {
             AddMissionButton {
                 id: addButton
                 objectName: "addMissionButton"
+                visible: !page.overlaid
                 onClicked: mapController.addMission()
             }
         ]

@@ -14,6 +14,8 @@ Item {
 
     objectName: "homePageTablet"
     readonly property HomeMapController controller: mapController
+    // A child route's page lies over the map (HomeMapViewPage).
+    property bool overlaid: false
 
     HomeMapController {
         id: mapController
@@ -61,6 +63,7 @@ Item {
                     AddMissionButton {
                         id: addButton
                         objectName: "addMissionButton"
+                        visible: !page.overlaid
                         onClicked: mapController.addMission()
                     }
                 ]

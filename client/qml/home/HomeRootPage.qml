@@ -21,6 +21,7 @@ Item {
     HomeMapViewPage {
         id: mapPage
         anchors.fill: parent
+        overlaid: root.hasOverlay
     }
 
     // The child route's page over the map. The pages of the mission view, the pin view, the

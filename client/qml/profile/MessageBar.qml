@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
+import Tasklora.Core
 
-// A short message along the bottom of its parent, red for errors, closing itself.
+// A short message along the bottom of its parent, red for errors, closing itself; above the
+// phone's bottom bar, which lies over the bottom of the window and of its pages.
 Rectangle {
     id: bar
 
@@ -21,6 +23,7 @@ Rectangle {
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.margins: 16
+    anchors.bottomMargin: 16 + FrameInsets.bottom
     height: label.implicitHeight + 24
     radius: 8
     color: Theme.snackBarDark

@@ -411,8 +411,9 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }
 
-    // A receipt download says at the bottom of the window where the file went, and a write
-    // that fails says so; the payments history on the phone and in the desktop frame.
+    // A receipt download says at the bottom of the window where the file went (above the
+    // phone's bottom bar), and a write that fails says so; the payments history on the phone
+    // and in the desktop frame.
     void aReceiptDownloadSaysWhereItWent_data()
     {
         QTest::addColumn<int>("width");
@@ -466,6 +467,10 @@ private slots:
             const QRectF inWindow = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
             if (!QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(inWindow))
                 return QStringLiteral("outside the window");
+            // Clear of the phone's bottom bar, whose labels stay readable.
+            if (QQuickItem *nav = shown(QStringLiteral("mobileBottomNav"));
+                nav && nav->mapRectToScene(QRectF(0, 0, nav->width(), nav->height())).intersects(inWindow))
+                return QStringLiteral("over the bottom bar");
             return findVisible(bar, QStringLiteral("messageBarText"))->property("text").toString();
         };
 

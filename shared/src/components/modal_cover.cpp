@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 // Every cover alive; each removes itself when it goes, so the list is empty at exit.
 QList<ModalCover *> &modalCovers()
@@ -31,6 +33,27 @@ void ModalCover::setActive(bool active)
     m_active = active;
     emit activeChanged();
     announce();
+}
+
+void ModalCover::setVeil(qreal veil)
+{
+    veil = std::clamp<qreal>(veil, 0, 1);
+    if (qFuzzyCompare(veil + 1, m_veil + 1))
+        return;
+    m_veil = veil;
+    emit veilChanged();
+    if (m_active)
+        announce();
+}
+
+qreal ModalCover::anyVeil()
+{
+    qreal darkest = 0;
+    for (const ModalCover *cover : modalCovers()) {
+        if (cover->m_active)
+            darkest = std::max(darkest, cover->m_veil);
+    }
+    return darkest;
 }
 
 bool ModalCover::anyActive()

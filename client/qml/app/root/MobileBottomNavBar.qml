@@ -10,6 +10,8 @@ Item {
     objectName: "mobileBottomNav"
 
     readonly property AppBarModel model: barModel
+    // How dark a modal's veil over the page is: the card is dimmed as much.
+    property real veil: 0
 
     implicitHeight: card.height + 12
 
@@ -62,5 +64,14 @@ Item {
                 }
             }
         }
+    }
+
+    Rectangle {
+        objectName: "frameBarVeil"
+        anchors.fill: card
+        radius: card.radius
+        visible: bar.veil > 0
+        color: "black"
+        opacity: bar.veil
     }
 }

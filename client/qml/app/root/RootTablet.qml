@@ -32,6 +32,14 @@ Rectangle {
     }
 
     ModalCover { id: covers }
+    // The card's dimming reaches over the bar.
+    Rectangle {
+        objectName: "frameBarVeil"
+        anchors.fill: bar
+        visible: covers.anyVeil > 0 && bar.height > 0
+        color: "black"
+        opacity: covers.anyVeil
+    }
 
     Item {
         id: slot

@@ -33,8 +33,15 @@ Item {
     // The page of a child route in the panel (the route table's), or empty while it has none.
     readonly property url panelUrl: routePage ? routePage.panel : ""
 
+    // The rating form is modal: the window's bars are inert and dimmed with the list.
+    ModalCover {
+        active: slot.rating && dimmedList.visible
+        veil: dimmedList.opacity
+    }
+
     // Beside the chat the dimmed list does not answer taps.
     Rectangle {
+        id: dimmedList
         anchors.fill: parent
         visible: (!slot.mobile || slot.rating) && !slot.profile && !slot.report
         color: "black"

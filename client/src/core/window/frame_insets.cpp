@@ -30,3 +30,11 @@ void FrameInsets::setTop(qreal top)
     m_top = top;
     emit topChanged();
 }
+
+void FrameInsets::setBottom(qreal bottom)
+{
+    if (qFuzzyCompare(m_bottom + 1, bottom + 1))
+        return;
+    m_bottom = bottom;
+    emit bottomChanged();
+}
