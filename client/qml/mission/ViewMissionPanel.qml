@@ -35,10 +35,12 @@ Item {
                                   qsTrId(root.mobile ? "request_Sent_To_Poster" : "request_sent_wait_approval"),
                                   root.mobile ? 2000 : 4000)
         }
+        onRemoveConfirmationWanted: removeConfirm.open()
+        // The worker withdrew the request: the notice says so, not that it was refused.
         onRequestRemoveFinished: error => {
             resultDialog.show(error.length === 0,
                               error.length === 0 ? "content/images/happy_zarki.png" : "content/images/oops.png",
-                              qsTrId(error.length === 0 ? "request_rejected" : "request_failed"),
+                              qsTrId(error.length === 0 ? "request_Removed_Successfully" : "request_failed"),
                               error, 2000)
         }
     }
@@ -351,6 +353,29 @@ Item {
             onClicked: {
                 coinsDialog.close()
                 Router.pushNamed(panelModel.coinPurchaseRoute())
+            }
+        }
+    }
+
+    CustomPopupDialog {
+        id: removeConfirm
+        objectName: "removeRequestConfirm"
+        title: qsTrId("remove_request")
+        message: qsTrId("confirm_Remove_Request")
+        dismissOnTapOutside: true
+        SecondaryButton {
+            objectName: "removeRequestNo"
+            backgroundColor: Theme.textMidGrey
+            text: qsTrId("Generic_Cancel")
+            onClicked: removeConfirm.close()
+        }
+        SecondaryButton {
+            objectName: "removeRequestYes"
+            backgroundColor: Theme.error
+            text: qsTrId("generic_delete")
+            onClicked: {
+                removeConfirm.close()
+                panelModel.confirmRemove()
             }
         }
     }

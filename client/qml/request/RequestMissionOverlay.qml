@@ -50,14 +50,20 @@ Item {
         anchors.fill: parent
         active: overlay.mobile && !overlay.withChat
         sourceComponent: MissionSheet {
+            id: requestSheet
             openFraction: 0.75
             backdropOpacity: 0.35
             showHandle: false
             onDismissed: if (overlay.visible) Router.goNamed("myRequests")
-            FeatureView {
+            // Escape closes the sheet as a tap beside it does.
+            KeyboardScope {
                 anchors.fill: parent
-                viewUrl: FeatureViews.missionPanel
-                properties: ({ missionId: overlay.missionId, openSource: "request", mobile: true })
+                Keys.onEscapePressed: requestSheet.close()
+                FeatureView {
+                    anchors.fill: parent
+                    viewUrl: FeatureViews.missionPanel
+                    properties: ({ missionId: overlay.missionId, openSource: "request", mobile: true })
+                }
             }
         }
     }

@@ -5,7 +5,8 @@
 // the requests panel's header and mission title, the report form over the list, the chat
 // beside a mission over the home map, the request popup's chips in both directions, the phone
 // sheet that returns to the list (a tap beside it starting the mission state over), a
-// worker removing and sending a request from a mission's link, and the poster accepting a
+// worker removing and sending a request from a mission's link, his accepted request withdrawn
+// from the phone sheet once confirmed, and the poster accepting a
 // request and then its worker with clicks, marking the mission done and rating the worker.
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
@@ -622,6 +623,10 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
         QPointer<QObject> panel = content();
+        // The map's floating add button is put away under the panel (it peeked out beside the
+        // panel's corner).
+        QVERIFY(m_client.anyItem(QStringLiteral("addMissionButton")));
+        QVERIFY(!shown(QStringLiteral("addMissionButton")));
         QCOMPARE(panel->property("attachments").toStringList().size(), 1);
         QTRY_COMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"));
 
@@ -658,6 +663,107 @@ private slots:
                                   10000);
         // Sent from the sheet: on his requests list too.
         QTRY_VERIFY_WITH_TIMEOUT(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")), 10000);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(shown(QStringLiteral("addMissionButton")));
+    }
+
+    // A worker's accepted request on a phone, from his requests list: the sheet dims the bars
+    // with the page, Escape closes it, and its button withdraws the request only once he has
+    // confirmed, then says it was withdrawn.
+    void onAPhoneAnAcceptedRequestIsWithdrawnOnceConfirmed()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        QVERIFY2(m_client.signIn(QStringLiteral("yacine")), qPrintable(m_client.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
+        // His request on m-1, accepted by the poster; the mission itself has no chat yet.
+        auto &links = m_client.backend().data()["mission_links"];
+        const auto linksBefore = links;
+        // Put back afterwards, and his requests and the mission read anew from them.
+        const auto restore = qScopeGuard([&] {
+            m_client.backend().data()["mission_links"] = linksBefore;
+            if (RequestProvider *requests = ScopeRoot::current<RequestProvider>())
+                requests->invalidateCache();
+            if (OpenMissionStore *open = ScopeRoot::current<OpenMissionStore>())
+                open->closeOpenMission();
+        });
+        bool accepted = false;
+        for (auto &link : links) {
+            if (link["mission_id"] == "m-1" && link["requestor_user"]["id"] == "2") {
+                link["link_status"] = "accepted";
+                accepted = true;
+            }
+        }
+        QVERIFY(accepted);
+        m_client.view()->resize(400, 800);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
+        QVERIFY(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
+
+        const auto openSheet = [this] {
+            go(QStringLiteral("/myRequests/viewMissionFromRequest/m-1"));
+            QQuickItem *face = nullptr;
+            QObject *controller = nullptr;
+            return QTest::qWaitFor(
+                [&] {
+                    face = shown(QStringLiteral("missionSheet"));
+                    controller = face ? face->parentItem()->property("controller").value<QObject *>() : nullptr;
+                    return controller && controller->property("opened").toBool()
+                        && qFuzzyCompare(controller->property("visibleHeight").toReal(),
+                                         controller->property("openHeight").toReal());
+                },
+                10000);
+        };
+        const auto panel = [this]() -> QObject * {
+            QObject *model = panelModelIn(QStringLiteral("missionSheet"));
+            return model && model->property("phase").toString() == QLatin1String("content") ? model : nullptr;
+        };
+
+        // Escape closes the sheet as a tap beside it does.
+        QVERIFY(openSheet());
+        QTRY_VERIFY_WITH_TIMEOUT(panel(), 10000);
+        QTest::keyClick(m_client.view(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myRequests"), 5000);
+
+        QVERIFY(openSheet());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            panel() && panel()->property("requestButtonKey").toString() == QLatin1String("remove_request"), 10000);
+        // The header lies over the dimmed page: it is dimmed as much and takes no tap.
+        QQuickItem *backdrop = findVisible(m_client.view()->contentItem(), QStringLiteral("missionSheetBackdrop"));
+        QQuickItem *veil = findVisible(m_client.view()->contentItem(), QStringLiteral("frameBarVeil"));
+        QVERIFY(backdrop && veil);
+        QVERIFY(backdrop->opacity() > 0);
+        QCOMPARE(veil->opacity(), backdrop->opacity());
+        QQuickItem *header = shown(QStringLiteral("mobileRootHeader"));
+        QVERIFY(header && !header->isEnabled());
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("request_sheet_accepted"));
+
+        // The first tap only asks; "Cancel" keeps the request.
+        m_client.backend().clearRequests();
+        const QString withdrawal = QStringLiteral("/mission/drop_mission_link/m-1");
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("viewMissionRequestButton")); }));
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("removeRequestNo")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+        QVERIFY(m_client.backend().requestsTo(withdrawal).isEmpty());
+        QCOMPARE(panel()->property("requestButtonKey").toString(), QStringLiteral("remove_request"));
+
+        // Confirmed: withdrawn, and the notice says so.
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("viewMissionRequestButton")); }));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("request_sheet_confirm"));
+        QSignalSpy removed(panel(), SIGNAL(requestRemoveFinished(QString)));
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("removeRequestYes")); }));
+        QVERIFY(removed.wait(10000));
+        QCOMPARE(removed.first().at(0).toString(), QString());
+        QCOMPARE(m_client.backend().requestsTo(withdrawal).size(), 1);
+        QQuickItem *sheetPanel = findVisible(shown(QStringLiteral("missionSheet")), QStringLiteral("viewMissionPanel"));
+        QVERIFY(sheetPanel);
+        auto *notice = sheetPanel->parentItem()->findChild<QObject *>(QStringLiteral("requestResultDialog"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("opened").toBool());
+        QCOMPARE(notice->property("title").toString(), qtTrId("request_Removed_Successfully"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("request_sheet_withdrawn"));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+        // Away from his requests, so that the next look at them loads the links put back.
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }

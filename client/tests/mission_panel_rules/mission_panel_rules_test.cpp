@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The mission panel's decisions as tables: the request button in every outcome (none on one's
-// own mission), the active-link notice, the coin boundary, the price field, the paths and share texts, the
-// route guard and the gallery's arrows.
+// own mission) and whether its removal is confirmed first, the active-link notice, the coin boundary, the price field,
+// the paths and share texts, the route guard and the gallery's arrows.
 #include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "core/missions/image_gallery_model.h"
 
@@ -42,33 +42,36 @@ private slots:
         QTest::addColumn<ButtonInput>("input");
         QTest::addColumn<RequestButton>("expected");
         QTest::addColumn<bool>("noticeFromHome");
+        // Withdrawing it is confirmed first: only an accepted request, whose job is given.
+        QTest::addColumn<bool>("removeConfirmed");
 
         // clang-format off
         const ButtonInput open = missionOf("m");
-        QTest::newRow("chat wins over a pending link") << withLink(missionOf("m", false, true), "m", MissionLinkStatus::pending) << RequestButton::OpenChat << false;
-        QTest::newRow("chat on a done mission") << missionOf("m", true, true) << RequestButton::OpenChat << false;
-        QTest::newRow("chat wins over a link elsewhere") << withLink(missionOf("m", false, true), "other", MissionLinkStatus::pending) << RequestButton::OpenChat << false;
-        QTest::newRow("no link, published") << open << RequestButton::SendEnabled << false;
-        QTest::newRow("no link, done") << missionOf("m", true) << RequestButton::None << false;
-        QTest::newRow("link on another mission") << withLink(open, "other", MissionLinkStatus::pending) << RequestButton::SendDisabled << true;
-        QTest::newRow("link on another mission, done") << withLink(missionOf("m", true), "other", MissionLinkStatus::accepted) << RequestButton::SendDisabled << true;
-        QTest::newRow("pending link here") << withLink(open, "m", MissionLinkStatus::pending) << RequestButton::Remove << false;
-        QTest::newRow("accepted link here") << withLink(open, "m", MissionLinkStatus::accepted) << RequestButton::Remove << false;
-        QTest::newRow("rejected link here") << withLink(open, "m", MissionLinkStatus::rejected) << RequestButton::SendDisabled << false;
-        QTest::newRow("unknown status here") << withLink(open, "m", MissionLinkStatus::unknownDefaultOpenApi) << RequestButton::SendDisabled << false;
-        QTest::newRow("rejected link, user is the poster") << withLink(missionOf("m", false, false, "worker"), "m", MissionLinkStatus::rejected) << RequestButton::Remove << false;
-        QTest::newRow("no mission open") << ButtonInput{} << RequestButton::SendEnabled << false;
+        QTest::newRow("chat wins over a pending link") << withLink(missionOf("m", false, true), "m", MissionLinkStatus::pending) << RequestButton::OpenChat << false << false;
+        QTest::newRow("chat wins over an accepted link") << withLink(missionOf("m", false, true), "m", MissionLinkStatus::accepted) << RequestButton::OpenChat << false << false;
+        QTest::newRow("chat on a done mission") << missionOf("m", true, true) << RequestButton::OpenChat << false << false;
+        QTest::newRow("chat wins over a link elsewhere") << withLink(missionOf("m", false, true), "other", MissionLinkStatus::pending) << RequestButton::OpenChat << false << false;
+        QTest::newRow("no link, published") << open << RequestButton::SendEnabled << false << false;
+        QTest::newRow("no link, done") << missionOf("m", true) << RequestButton::None << false << false;
+        QTest::newRow("link on another mission") << withLink(open, "other", MissionLinkStatus::pending) << RequestButton::SendDisabled << true << false;
+        QTest::newRow("link on another mission, done") << withLink(missionOf("m", true), "other", MissionLinkStatus::accepted) << RequestButton::SendDisabled << true << false;
+        QTest::newRow("pending link here") << withLink(open, "m", MissionLinkStatus::pending) << RequestButton::Remove << false << false;
+        QTest::newRow("accepted link here") << withLink(open, "m", MissionLinkStatus::accepted) << RequestButton::Remove << false << true;
+        QTest::newRow("rejected link here") << withLink(open, "m", MissionLinkStatus::rejected) << RequestButton::SendDisabled << false << false;
+        QTest::newRow("unknown status here") << withLink(open, "m", MissionLinkStatus::unknownDefaultOpenApi) << RequestButton::SendDisabled << false << false;
+        QTest::newRow("rejected link, user is the poster") << withLink(missionOf("m", false, false, "worker"), "m", MissionLinkStatus::rejected) << RequestButton::Remove << false << false;
+        QTest::newRow("no mission open") << ButtonInput{} << RequestButton::SendEnabled << false << false;
         // The signed-in user's own mission: never a send button, whatever the table above gives.
         const ButtonInput own = missionOf("m", false, false, "worker");
-        QTest::newRow("own mission, no link") << own << RequestButton::None << false;
-        QTest::newRow("own mission, done") << missionOf("m", true, false, "worker") << RequestButton::None << false;
-        QTest::newRow("own mission, link on another") << withLink(own, "other", MissionLinkStatus::pending) << RequestButton::None << false;
-        QTest::newRow("own mission, pending link here") << withLink(own, "m", MissionLinkStatus::pending) << RequestButton::Remove << false;
-        QTest::newRow("own mission with a chat") << missionOf("m", false, true, "worker") << RequestButton::OpenChat << false;
+        QTest::newRow("own mission, no link") << own << RequestButton::None << false << false;
+        QTest::newRow("own mission, done") << missionOf("m", true, false, "worker") << RequestButton::None << false << false;
+        QTest::newRow("own mission, link on another") << withLink(own, "other", MissionLinkStatus::pending) << RequestButton::None << false << false;
+        QTest::newRow("own mission, pending link here") << withLink(own, "m", MissionLinkStatus::pending) << RequestButton::Remove << false << false;
+        QTest::newRow("own mission with a chat") << missionOf("m", false, true, "worker") << RequestButton::OpenChat << false << false;
         // No user and no poster id are not the same person.
         ButtonInput nobody = missionOf("m", false, false, "");
         nobody.userId.clear();
-        QTest::newRow("no user, no poster id") << nobody << RequestButton::SendEnabled << false;
+        QTest::newRow("no user, no poster id") << nobody << RequestButton::SendEnabled << false << false;
         // clang-format on
     }
 
@@ -77,7 +80,9 @@ private slots:
         QFETCH(ButtonInput, input);
         QFETCH(RequestButton, expected);
         QFETCH(bool, noticeFromHome);
+        QFETCH(bool, removeConfirmed);
         QCOMPARE(decideRequestButton(input), expected);
+        QCOMPARE(removeAsksFirst(input), removeConfirmed);
         QCOMPARE(showActiveLinkNotice(input, true), noticeFromHome);
         // From the requests list the notice never shows.
         QVERIFY(!showActiveLinkNotice(input, false));

@@ -296,28 +296,41 @@ void MissionPanelModel::pressRequestButton()
         emit requestPopupWanted(mission.id(), mission.title(), coins());
         return;
     }
-    case RequestButton::Remove: {
-        // The desktop form withdraws the link's mission, the mobile form its own; the
-        // button only shows when the two are the same.
-        const QString target = m_provider->state().hasLinkInProgressMissionPoster && !m_mobile
-            ? m_provider->state().hasLinkInProgressMissionPoster->missionId()
-            : m_missionId;
-        auto run
-            = [](QPointer<MissionPanelModel> self, QPointer<MissionActionsStore> actions, QString id) -> QCoro::Task<> {
-            if (!actions)
-                co_return;
-            QCoro::Task<std::optional<QString>> removal = actions->removeRequest(std::move(id));
-            const std::optional<QString> error = co_await std::move(removal);
-            if (self)
-                emit self->requestRemoveFinished(error.value_or(QString()));
-        };
-        panelDetached(run(this, m_actions.get(), target));
+    case RequestButton::Remove:
+        if (missionpanel::removeAsksFirst(buttonInput()))
+            emit removeConfirmationWanted();
+        else
+            removeRequest();
         return;
-    }
     case RequestButton::SendDisabled:
     case RequestButton::None:
         return;
     }
+}
+
+void MissionPanelModel::confirmRemove()
+{
+    if (showsOwnMission() && !m_provider->state().isLoading && requestButton() == RequestButton::Remove)
+        removeRequest();
+}
+
+void MissionPanelModel::removeRequest()
+{
+    // The desktop form withdraws the link's mission, the mobile form its own; the
+    // button only shows when the two are the same.
+    const QString target = m_provider->state().hasLinkInProgressMissionPoster && !m_mobile
+        ? m_provider->state().hasLinkInProgressMissionPoster->missionId()
+        : m_missionId;
+    auto run
+        = [](QPointer<MissionPanelModel> self, QPointer<MissionActionsStore> actions, QString id) -> QCoro::Task<> {
+        if (!actions)
+            co_return;
+        QCoro::Task<std::optional<QString>> removal = actions->removeRequest(std::move(id));
+        const std::optional<QString> error = co_await std::move(removal);
+        if (self)
+            emit self->requestRemoveFinished(error.value_or(QString()));
+    };
+    panelDetached(run(this, m_actions.get(), target));
 }
 
 void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &message, const QString &priceText)

@@ -95,9 +95,11 @@ public:
     // Right after the panel is first shown: desktop loads unless its mission is open; mobile
     // always clears and reloads.
     Q_INVOKABLE void start();
-    // The request button: opens the chat, runs the coin test, or removes the request; the
-    // outcome arrives as one of the signals below.
+    // The request button: opens the chat, runs the coin test, or removes the request (an
+    // accepted one once confirmed); the outcome arrives as one of the signals below.
     Q_INVOKABLE void pressRequestButton();
+    // The confirmation's yes: removes the request if the button still offers that.
+    Q_INVOKABLE void confirmRemove();
     // The popup's send action, bound to the mission the popup was opened for.
     Q_INVOKABLE void sendRequest(const QString &forMissionId, const QString &message, const QString &priceText);
     // A popup opened anew shows no earlier failure.
@@ -132,9 +134,13 @@ signals:
     void openChatWanted(const QVariantMap &route);
     // Result of a send: an empty error on success.
     void requestSendFinished(const QString &error);
+    // The button would withdraw an accepted request: ask first, then confirmRemove().
+    void removeConfirmationWanted();
     void requestRemoveFinished(const QString &error);
 
 private:
+    void removeRequest();
+
     // Who is signed in (the button's rule, the coin test); bound first, so that the stores'
     // announcements after a change of scope already read the new user.
     ScopedStore<UserScope, &UserScope::userReloaded> m_scope;

@@ -57,6 +57,12 @@ RequestButton decideRequestButton(const ButtonInput &in)
     return in.link ? RequestButton::Remove : RequestButton::None;
 }
 
+bool removeAsksFirst(const ButtonInput &in)
+{
+    return decideRequestButton(in) == RequestButton::Remove && in.link
+        && in.link->status == MissionLinkStatus::accepted;
+}
+
 bool showActiveLinkNotice(const ButtonInput &in, bool fromHome)
 {
     return fromHome && in.missionOpen && !in.hasChat && in.link && in.link->missionId != in.missionId

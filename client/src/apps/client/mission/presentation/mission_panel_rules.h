@@ -37,6 +37,8 @@ bool isOwnMission(const ButtonInput &in);
 // Chat first; never a send button on one's own mission; otherwise the send test and the link
 // pick send (enabled or not), remove or none.
 RequestButton decideRequestButton(const ButtonInput &in);
+// Withdrawing an accepted request ends the job its worker was given: it is confirmed first.
+bool removeAsksFirst(const ButtonInput &in);
 // Desktop from the home map only: a link in progress with this poster on another mission (not
 // on one's own mission, where no send button waits for it to end).
 bool showActiveLinkNotice(const ButtonInput &in, bool fromHome);
