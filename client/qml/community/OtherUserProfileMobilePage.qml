@@ -51,7 +51,7 @@ Rectangle {
         // App bar.
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: 56
+            Layout.preferredHeight: Math.max(56, barTitle.implicitHeight + 12)
             ToolButton {
                 id: back
                 objectName: "closeProfile"
@@ -63,12 +63,17 @@ Rectangle {
                 onClicked: profileModel.close()
             }
             Text {
+                id: barTitle
                 anchors.left: back.right
                 anchors.leftMargin: 8
                 anchors.right: parent.right
+                anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: qsTrId(profileModel.titleKey)
+                // A long title (French) takes a second line rather than the window's edge.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 18

@@ -35,9 +35,11 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
-        // A narrow window shrinks the title before it cuts it.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        // One size on every page: a long title (French) takes a second line, never a smaller
+        // font.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.85
         elide: Text.ElideRight
         text: row.model && row.model.titleKey.length > 0 ? qsTrId(row.model.titleKey) : ""
         font.family: Theme.fontFamily

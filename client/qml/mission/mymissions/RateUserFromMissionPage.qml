@@ -102,7 +102,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("rating_Required")
-                    color: "red"
+                    color: Theme.error
                     font.pixelSize: 12
                 }
                 TextArea {
