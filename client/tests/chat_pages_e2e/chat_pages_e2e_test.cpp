@@ -332,8 +332,11 @@ private slots:
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
         const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
-        // The chat's socket is open before the back end drops it.
-        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        // The chat's socket is open at both ends before the back end drops it: a socket still in
+        // its handshake is not yet the back end's to drop.
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->isOpen(QStringLiteral("c-1"))
+                                     && !m_client.backend().chatSockets(QStringLiteral("c-1")).isEmpty(),
+                                 10000);
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("offlineLine")), 5000);
