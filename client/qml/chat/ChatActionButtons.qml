@@ -2,7 +2,6 @@
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Core
 import Tasklora.Chat
 
 // The desktop card above a conversation: accept this chat's worker, drop the accepted worker,
@@ -52,7 +51,7 @@ Item {
                 objectName: "chatActionButton"
                 readonly property bool accept: actions.card === ChatActionButtonsModel.Accept
                 anchors.horizontalCenter: parent.horizontalCenter
-                TourTarget.key: card.visible ? (accept ? TourKeys.chatAcceptButton : TourKeys.chatDropButton) : ""
+                TourTarget.key: card.visible ? actions.tourKey : ""
                 width: Math.max(180, label.implicitWidth + 40)
                 height: 40
                 radius: 8

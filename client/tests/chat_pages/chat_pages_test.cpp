@@ -159,6 +159,11 @@ void ChatPagesTest::cardTitleAndLabels()
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, false),
              qtTrId("accepting_tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::GiveUp, true), qtTrId("drop_mission"));
+    // The tours explain the poster's buttons; the worker's give-up button is none's target.
+    QCOMPARE(ChatActionButtonsModel::tourKeyFor(ChatActionButtonsModel::Accept), TourKeys::chatAcceptButton);
+    QCOMPARE(ChatActionButtonsModel::tourKeyFor(ChatActionButtonsModel::DropWorker), TourKeys::chatDropButton);
+    QCOMPARE(ChatActionButtonsModel::tourKeyFor(ChatActionButtonsModel::GiveUp), QString());
+    QCOMPARE(ChatActionButtonsModel::tourKeyFor(ChatActionButtonsModel::None), QString());
 }
 
 // --- The header's name --------------------------------------------------------------------

@@ -7,22 +7,27 @@
 // Real clicks on the chat column's tiles open their chats once a tour card has taken its tap; one
 // draft per chat is shared with the side chat beside a mission; a renamed user shows the new name;
 // the recorder's red line follows the microphones; Arabic bubble times use the list's digits; a
-// recording that did not go shows undelivered and goes again on a tap.
+// recording that did not go shows undelivered and goes again on a tap. The drop tour points at the
+// poster's drop button, never at the worker's give-up button.
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/onboarding/onboarding_tours.h"
 #include "app/scope_root.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
+#include "apps/client/chat/presentation/chat_action_buttons_model.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
 #include "apps/client/media/voice_audio_devices.h"
 #include "apps/client/media/voice_recorder.h"
 #include "client_harness.h"
+#include "core/links/tour_keys.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "services/locator/locator.h"
 #include "tour_controller.h"
+#include "tour_target_registry.h"
 #include "wav_file.h"
 
 #include <QApplication>
@@ -180,6 +185,22 @@ class ChatPagesE2eTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
     }
 
+    void signInAs(const QString &login, const QString &userId)
+    {
+        QVERIFY2(m_client.signIn(login), qPrintable(m_client.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::scope() && ScopeRoot::scope()->userId() == userId, 10000);
+    }
+    // The card above c-1 once it offers `card`.
+    QQuickItem *actionButtonOffering(int card)
+    {
+        QQuickItem *button = shown(QStringLiteral("chatActionButton"));
+        QQuickItem *box = button ? button->parentItem() : nullptr;
+        while (box && !box->property("model").value<ChatActionButtonsModel *>())
+            box = box->parentItem();
+        const auto *model = box ? box->property("model").value<ChatActionButtonsModel *>() : nullptr;
+        return model && model->card() == card ? button : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -311,8 +332,11 @@ private slots:
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
         const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
-        // The chat's socket is open before the back end drops it.
-        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        // The chat's socket is open at both ends before the back end drops it: a socket still in
+        // its handshake is not yet the back end's to drop.
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->isOpen(QStringLiteral("c-1"))
+                                     && !m_client.backend().chatSockets(QStringLiteral("c-1")).isEmpty(),
+                                 10000);
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("offlineLine")), 5000);
@@ -681,6 +705,34 @@ private slots:
             QCOMPARE(voiceFrames() - framesBefore, 1);
             e2e::shootIfAsked(*m_client.view(), QStringLiteral("voice-delivered-1280-") + tag);
         }
+    }
+
+    // The drop tour explains dropping the worker: it points at the poster's drop button, never
+    // at the worker's give-up button in the same chat.
+    void theDropTourPointsAtThePostersButtonOnly()
+    {
+        using namespace OnboardingTours;
+        const auto backToAmina = qScopeGuard([this] { signInAs(QStringLiteral("amina"), QStringLiteral("1")); });
+        const auto dropTarget = [] { return visibleSteps(chatDropButtonsSteps(Frame::Desktop)); };
+        // amina posted c-1's mission and accepted yacine.
+        openChat(QStringLiteral("c-1"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(actionButtonOffering(ChatActionButtonsModel::DropWorker), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(TourTargetRegistry::instance()->item(TourKeys::chatDropButton),
+                                  actionButtonOffering(ChatActionButtonsModel::DropWorker), 5000);
+        QCOMPARE(dropTarget().size(), 1);
+
+        // yacine, the recorded worker, in the same chat: his give-up button is no tour's target.
+        DefaultRouter::routerProvider().go(QStringLiteral("/"));
+        signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(actionButtonOffering(ChatActionButtonsModel::GiveUp), 15000);
+        QVERIFY(e2e::drawFrames(*m_client.view()));
+        QVERIFY(!TourTargetRegistry::instance()->item(TourKeys::chatDropButton));
+        QVERIFY(dropTarget().isEmpty());
+        QVERIFY(visibleSteps(chatAcceptButtonsSteps(Frame::Desktop)).isEmpty());
+        DefaultRouter::routerProvider().go(QStringLiteral("/"));
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -141,6 +141,16 @@ class ChatRoundsE2eTest : public QObject {
         QVERIFY(shown(QStringLiteral("chatTile_c-1")));
     }
     void slowEveryAnswer() { m_client.backend().delay({}, QStringLiteral(".*"), answerDelayMs); }
+    // The chat page shown, and the load of the lists it starts once drawn answered: a page made
+    // now opens after its first frame, a page already shown reloads when the link changes.
+    void showTheChatPage(const QString &shownName)
+    {
+        m_client.backend().clearRequests();
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(shownName), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            find(asked(), QStringLiteral("GET /chat/list")) && !chats().state().isListRefreshing && quiet(), 20000);
+    }
 
 private slots:
     void initTestCase()
@@ -198,9 +208,9 @@ private slots:
     // the lists and the conversation, and the read receipt once the messages are shown.
     void aClickAsksEachThingOnce()
     {
-        DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPlaceholder")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
+        showTheChatPage(QStringLiteral("chatPlaceholder"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(shown(QStringLiteral("chatSidebar")));
         openGroupOfC1();
         slowEveryAnswer();
@@ -233,9 +243,9 @@ private slots:
     void aTapOnAPhone()
     {
         m_client.view()->resize(400, 800);
-        DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneList")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
+        showTheChatPage(QStringLiteral("chatPhoneList"));
+        if (QTest::currentTestFailed())
+            return;
         openGroupOfC1();
         slowEveryAnswer();
         m_client.backend().clearRequests();

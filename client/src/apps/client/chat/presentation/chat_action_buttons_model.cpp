@@ -3,6 +3,7 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "core/links/chat_mission_card.h"
+#include "core/links/tour_keys.h"
 #include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
@@ -37,6 +38,17 @@ QString ChatActionButtonsModel::buttonLabelFor(int card, bool phone)
         return phone ? QStringLiteral("Drop Tasklorist") : qtTrId("drop_tasklorist");
     case GiveUp:
         return qtTrId("drop_mission");
+    }
+    return {};
+}
+
+QString ChatActionButtonsModel::tourKeyFor(int card)
+{
+    switch (card) {
+    case Accept:
+        return TourKeys::chatAcceptButton;
+    case DropWorker:
+        return TourKeys::chatDropButton;
     }
     return {};
 }

@@ -24,6 +24,7 @@ class ChatActionButtonsModel : public QObject {
     Q_PROPERTY(bool showTitle READ showTitle NOTIFY changed)
     Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY changed)
     Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY changed)
+    Q_PROPERTY(QString tourKey READ tourKey NOTIFY changed)
 public:
     enum Card { None, Accept, DropWorker, GiveUp };
     Q_ENUM(Card)
@@ -41,6 +42,10 @@ public:
     // The desktop's labels are translated; the phone's worker buttons keep fixed English ones.
     static QString buttonLabelFor(int card, bool phone);
     QString buttonLabel() const { return buttonLabelFor(card(), m_phone); }
+    // The tour target the card's button carries: the poster's accept and drop buttons have a
+    // tour each; the worker's give-up button has none, so the poster's drop tour never points at it.
+    static QString tourKeyFor(int card);
+    QString tourKey() const { return tourKeyFor(card()); }
 
     // The card's action for the selected chat; nothing while a mission operation runs.
     Q_INVOKABLE void act();
