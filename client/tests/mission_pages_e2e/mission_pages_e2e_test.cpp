@@ -7,7 +7,8 @@
 // sheet that returns to the list (a tap beside it starting the mission state over), a
 // worker removing and sending a request from a mission's link, his accepted request withdrawn
 // from the phone sheet once confirmed, and the poster accepting a
-// request and then its worker with clicks, marking the mission done and rating the worker.
+// request and then its worker with clicks, marking the mission done and rating the worker, and
+// the requests panel showing the server's list each time it opens.
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/scope_root.h"
@@ -27,6 +28,8 @@
 #include "services/locator/locator.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -104,6 +107,19 @@ class MissionPagesE2eTest : public QObject {
             return true;
         qWarning() << "requests panel:" << seen;
         return false;
+    }
+
+    // `login` acts on the back end through its own route, as that user's client would.
+    bool actAs(const QString &login, const QString &path, const QByteArray &body)
+    {
+        testbackend::TestBackend &backend = m_client.backend();
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend.baseUrl() + path));
+        request.setRawHeader("Authorization", "Bearer " + backend.issueToken(login).toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(network.put(request, body));
+        QSignalSpy done(reply.get(), &QNetworkReply::finished);
+        return done.wait(10000) && reply->error() == QNetworkReply::NoError;
     }
 
     // A real click on what `find` gives once it takes clicks and has come to rest: a popup's
@@ -879,6 +895,52 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().at(0).toString()));
         // Yacine (user 2) was the accepted worker.
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/mission/rate-user/2")).size(), 1);
+    }
+
+    // The requests panel shows the server's list each time it opens: again after her missions
+    // list, and again when a resize rebuilds its layout, while the worker withdraws his
+    // accepted request and sends another, then withdraws that one too.
+    void theRequestsPanelShowsTheServersListEachTimeItOpens()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("amina"), 10000);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
+        const auto button = [this](const char *key) {
+            return findVisible(shown(QStringLiteral("myMissionsOverlayPanel")),
+                               [key](QQuickItem *item) { return item->property("label").toString() == qtTrId(key); });
+        };
+        const QString links = QStringLiteral("/myMissions/missionLinks/m-2");
+        go(links);
+        QTRY_COMPARE(router()->path(), links);
+        QTRY_VERIFY_WITH_TIMEOUT(button("open_chat") && !button("accept_request"), 10000);
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+
+        QVERIFY(actAs(QStringLiteral("yacine"), QStringLiteral("/mission/drop_mission_link/m-2"), "{}"));
+        QVERIFY(actAs(QStringLiteral("yacine"), QStringLiteral("/mission/m-2/request_link_mission/"),
+                      R"({"introduction_message":"Free again next week."})"));
+        go(links);
+        QTRY_COMPARE(router()->path(), links);
+        QTRY_VERIFY_WITH_TIMEOUT(button("accept_request") && !button("open_chat"), 10000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("requests_opened_again"));
+
+        QVERIFY(actAs(QStringLiteral("yacine"), QStringLiteral("/mission/drop_mission_link/m-2"), "{}"));
+        // A phone's width and back: the wide layout is built anew.
+        m_client.view()->resize(400, 800);
+        QTRY_COMPARE(m_client.view()->contentItem()->width(), 400.0);
+        QVERIFY(e2e::drawFrames(*m_client.view()));
+        m_client.view()->resize(1280, 800);
+        QTRY_COMPARE(m_client.view()->contentItem()->width(), 1280.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!button("accept_request") && !button("open_chat")
+                                     && findVisible(shown(QStringLiteral("myMissionsOverlayPanel")),
+                                                    [](QQuickItem *item) {
+                                                        return item->property("text").toString()
+                                                            == qtTrId("no_request_link_sent");
+                                                    }),
+                                 10000);
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The mission panel and the other-pin view driven through the real mission stores and
 // PinProvider over loopback: opening, the request button through a send and a removal, the
-// coin test, the route guard, a sign-in while the panel shows, closing, sharing, and the pin
-// view's load rule.
+// coin test, the route guard, a sign-in while the panel shows, closing, sharing, and the open
+// mission and the held pin read again behind a panel opened again.
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/home/pin/pin_panel_model.h"
@@ -48,6 +48,24 @@ struct PanelFixture {
         return QTest::qWaitFor([&target] { return target.phase() == QLatin1String("content"); }, 5000);
     }
 };
+
+// The back end's record of a seeded mission or pin, as its owner changes it.
+nlohmann::ordered_json &seededRecord(MissionFixture &f, const char *table, const QString &id)
+{
+    for (auto &record : f.backend->data()[table])
+        if (record["id"] == id.toStdString())
+            return record;
+    static nlohmann::ordered_json none;
+    return none;
+}
+nlohmann::ordered_json &missionRecord(MissionFixture &f, const QString &id)
+{
+    return seededRecord(f, "missions", id);
+}
+nlohmann::ordered_json &pinRecord(MissionFixture &f, const QString &id)
+{
+    return seededRecord(f, "pins", id);
+}
 
 } // namespace
 
@@ -183,21 +201,32 @@ private slots:
         QCOMPARE(popup.size(), 0);
     }
 
-    void desktopLoadsOnlyWhenNeededMobileAlwaysReloads()
+    // The desktop panel of the open mission shows it at once, with no spinner, and reads it
+    // again behind it: the poster changed it meanwhile. The phone panel always starts over.
+    void desktopShowsTheOpenMissionAtOnceAndReadsItAgain()
     {
         PanelFixture p(QStringLiteral("demo"));
         MissionFixture &f = p.f;
         QVERIFY(p.open(QStringLiteral("m-3")));
+        QCOMPARE(p.panel.title(), QStringLiteral("Paint a bedroom"));
+        missionRecord(f, QStringLiteral("m-3"))["title"] = "Paint two bedrooms";
 
         f.backend->clearRequests();
+        f.backend->holdNext("GET", QStringLiteral("^/mission/m-3$"));
         MissionPanelModel desktop(f.stores());
         desktop.setMissionId(QStringLiteral("m-3"));
         desktop.start();
         QCOMPARE(desktop.phase(), QStringLiteral("content"));
-        QVERIFY(f.requestPaths().isEmpty());
+        QCOMPARE(desktop.title(), QStringLiteral("Paint a bedroom"));
+        QTRY_VERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-3")));
+        QCOMPARE(desktop.phase(), QStringLiteral("content"));
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QTRY_COMPARE(desktop.title(), QStringLiteral("Paint two bedrooms"));
+        QCOMPARE(desktop.phase(), QStringLiteral("content"));
 
         MissionPanelModel mobile(f.stores());
         mobile.setMobile(true);
+        f.backend->clearRequests();
         QVERIFY(p.open(QStringLiteral("m-3"), &mobile));
         QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-3")));
     }
@@ -237,7 +266,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), link);
     }
 
-    void pinViewLoadsOnceAndGuardsItsId()
+    void pinViewShowsTheHeldPinAndGuardsItsId()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
@@ -251,12 +280,21 @@ private slots:
         QVERIFY(!view.title().isEmpty());
         QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 1);
 
-        // Reopening the held pin sends nothing.
+        // Reopening the held pin shows it at once and reads it again behind it: its owner
+        // changed it meanwhile.
+        pinRecord(f, pinId)["title"] = "Moved to the square";
+        f.backend->holdNext("GET", QStringLiteral("^/pin/p-1$"));
+        const QString shownFirst = view.title();
         PinPanelModel again(&pins);
         again.setPinId(pinId);
         again.start();
         QCOMPARE(again.phase(), QStringLiteral("content"));
-        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 1);
+        QCOMPARE(again.title(), shownFirst);
+        QTRY_COMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 2);
+        QCOMPARE(again.phase(), QStringLiteral("content"));
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QTRY_COMPARE(again.title(), QStringLiteral("Moved to the square"));
+        QCOMPARE(again.phase(), QStringLiteral("content"));
 
         // A failed load of another pin keeps the held one but shows "not found".
         PinPanelModel missing(&pins);
@@ -270,7 +308,7 @@ private slots:
         QVERIFY(!pins.state().otherPin);
         again.start();
         QTRY_COMPARE(again.phase(), QStringLiteral("content"));
-        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 2);
+        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 3);
         QVERIFY(again.share().endsWith(QStringLiteral("/home/viewOtherPin/p-1")));
     }
 };

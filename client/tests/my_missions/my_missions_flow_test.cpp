@@ -14,7 +14,25 @@
 #include "services/localization/locale_format.h"
 
 #include <QAbstractItemModelTester>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
+
+namespace {
+
+// `login` acts on the back end through its own route, as that user's client would.
+bool actAs(testbackend::TestBackend &backend, const QString &login, const QString &path, const QByteArray &body)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(backend.baseUrl() + path));
+    request.setRawHeader("Authorization", "Bearer " + backend.issueToken(login).toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    std::unique_ptr<QNetworkReply> reply(network.put(request, body));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    return done.wait(10000) && reply->error() == QNetworkReply::NoError;
+}
+
+} // namespace
 
 using missiontest::idsOf;
 using missiontest::MissionFixture;
@@ -287,6 +305,56 @@ private slots:
         QCOMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
         for (int row = 0; row < requests.count(); ++row)
             QCOMPARE(requests.index(row).data(MissionRequestsModel::MissionIdRole).toString(), QStringLiteral("m-2"));
+    }
+
+    // The requests panel opened again, as the same panel or one built anew (another route, a
+    // layout rebuilt), shows what the holder has at once and then the server's list: the worker
+    // withdrew his accepted request and sent another meanwhile.
+    void aPanelOpenedAgainShowsTheServersRequests_data()
+    {
+        QTest::addColumn<bool>("samePanel");
+        QTest::newRow("the same panel") << true;
+        QTest::newRow("a panel built anew") << false;
+    }
+
+    void aPanelOpenedAgainShowsTheServersRequests()
+    {
+        QFETCH(bool, samePanel);
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        auto first = std::make_unique<MissionRequestsModel>(f.stores());
+        first->open(QStringLiteral("m-2"));
+        QTRY_COMPARE(first->count(), 1);
+        QVERIFY(first->index(0).data(MissionRequestsModel::AcceptedRole).toBool());
+
+        QVERIFY(actAs(*f.backend, QStringLiteral("yacine"), QStringLiteral("/mission/drop_mission_link/m-2"), "{}"));
+        QVERIFY(actAs(*f.backend, QStringLiteral("yacine"), QStringLiteral("/mission/m-2/request_link_mission/"),
+                      R"({"introduction_message":"Free again next week."})"));
+
+        std::unique_ptr<MissionRequestsModel> second;
+        if (!samePanel) {
+            first.reset();
+            second = std::make_unique<MissionRequestsModel>(f.stores());
+        }
+        MissionRequestsModel &panel = samePanel ? *first : *second;
+        QAbstractItemModelTester tester(&panel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.backend->clearRequests();
+        f.backend->holdNext("GET", QStringLiteral("^/mission/mission_link/list$"));
+        panel.open(QStringLiteral("m-2"));
+        // The held rows at once, no spinner, while the server is asked.
+        QVERIFY(!panel.missionLoading() && !panel.loadFailed());
+        QCOMPARE(panel.count(), 1);
+        QVERIFY(panel.index(0).data(MissionRequestsModel::AcceptedRole).toBool());
+        QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/mission_link/list")).size(), 1);
+        QVERIFY(!panel.missionLoading());
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QTRY_VERIFY(!panel.index(0).data(MissionRequestsModel::AcceptedRole).toBool());
+        QCOMPARE(panel.count(), 1);
+        QCOMPARE(panel.index(0).data(MissionRequestsModel::IntroductionRole).toString(),
+                 QStringLiteral("Free again next week."));
+        QCOMPARE(panel.index(0).data(MissionRequestsModel::ButtonsRole).toStringList(),
+                 QStringList({QStringLiteral("generic_reject"), QStringLiteral("accept_request")}));
+        QVERIFY(!panel.missionLoading() && !panel.loadFailed());
     }
 
     // Accept and reject run until their answer; a second one meanwhile is ignored.

@@ -287,6 +287,26 @@ void ProfileStateTest::historyPages()
     QVERIFY(!wallet()->state().transactionListLoading);
 }
 
+// Two pages asked quickly: the first answer, late at the back end, never replaces the page
+// asked last.
+void ProfileStateTest::theLastHistoryPageAskedIsShown()
+{
+    signInAmina();
+    backend->clearRequests();
+    backend->holdNext("GET", QStringLiteral("/payment/my-payments"));
+    QCoro::Task<> earlier = wallet()->loadHistory(0, 10);
+    QTRY_COMPARE(backend->requestsTo(QStringLiteral("/payment/my-payments")).size(), 1);
+    awaitTask(completes(wallet()->loadHistory(1, 1)));
+    const WalletState later = wallet()->state();
+    QCOMPARE(later.transactionListIndex, 1);
+    QCOMPARE(later.transactionList.size(), 1);
+    QVERIFY(!later.transactionListLoading);
+
+    QCOMPARE(backend->releaseHeld(), 1);
+    awaitTask(completes(std::move(earlier)));
+    QCOMPARE(wallet()->state(), later);
+}
+
 void ProfileStateTest::receiptsAreSavedInsideTheDocumentsFolder()
 {
     QTemporaryDir documents;

@@ -101,6 +101,7 @@ private slots:
     void theLastRatingsLoadStartedIsShown_data();
     void theLastRatingsLoadStartedIsShown();
     void historyPages();
+    void theLastHistoryPageAskedIsShown();
     void receiptsAreSavedInsideTheDocumentsFolder();
 
     void logoutClosesTheSessionThenEndsItForEveryHolder_data();

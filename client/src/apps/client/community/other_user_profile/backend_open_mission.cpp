@@ -32,3 +32,29 @@ QCoro::Task<std::optional<Mission>> BackendOpenMission::getMission(QString missi
     emit self->stateChanged();
     co_return mission;
 }
+
+QCoro::Task<std::optional<Mission>> BackendOpenMission::reopenMission(QString missionId)
+{
+    if (!m_mission || m_mission->id() != missionId) {
+        QCoro::Task<std::optional<Mission>> load = getMission(std::move(missionId));
+        std::optional<Mission> loaded = co_await std::move(load);
+        co_return loaded;
+    }
+    QPointer<BackendOpenMission> self(this);
+    std::optional<Mission> mission;
+    try {
+        const std::shared_ptr<VxServiceClientService> backend = m_backend;
+        if (backend) {
+            QCoro::Task<Mission> ask = backend->missionByIdMissionIdGet(missionId);
+            mission = co_await std::move(ask);
+        }
+    } catch (const std::exception &e) {
+        tasklora::Logger::error(QStringLiteral("Error loading mission: ") + missionId, QString::fromUtf8(e.what()));
+    }
+    // Another mission opened meanwhile stays.
+    if (!self || !mission || !self->m_mission || self->m_mission->id() != missionId)
+        co_return std::nullopt;
+    self->m_mission = mission;
+    emit self->stateChanged();
+    co_return mission;
+}

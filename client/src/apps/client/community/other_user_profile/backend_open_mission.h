@@ -17,6 +17,7 @@ public:
     std::optional<Mission> openMission() const override { return m_mission; }
     bool isLoading() const override { return m_loading > 0; }
     QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
+    QCoro::Task<std::optional<Mission>> reopenMission(QString missionId) override;
 
 private:
     std::shared_ptr<VxServiceClientService> m_backend;

@@ -284,8 +284,14 @@ QCoro::Task<> OtherUserProfileModel::loadUserData()
     QPointer<OpenMissionSource> missions = self->m_missions;
     if (missions) {
         const std::optional<Mission> open = missions->openMission();
-        if (self->m_mobile || !open || open->id() != missionId)
-            co_await missions->getMission(missionId);
+        // The desktop panel's mission shows at once and is read again behind it.
+        if (self->m_mobile || !open || open->id() != missionId) {
+            QCoro::Task<std::optional<Mission>> load = missions->getMission(missionId);
+            co_await std::move(load);
+        } else {
+            QCoro::Task<std::optional<Mission>> reopening = missions->reopenMission(missionId);
+            co_await std::move(reopening);
+        }
     }
     if (!self || !self->m_loads.isCurrent(ticket) || !holder)
         co_return;

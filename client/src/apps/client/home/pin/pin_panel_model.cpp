@@ -119,8 +119,13 @@ QStringList PinPanelModel::attachments() const
 
 void PinPanelModel::start()
 {
-    if (!m_provider || m_pinId.isEmpty() || hasPin())
+    if (!m_provider || m_pinId.isEmpty())
         return;
+    // The held pin shows at once and is read again behind it: its owner may have changed it.
+    if (hasPin()) {
+        pinPanelDetached(m_provider->reopenPin(m_pinId));
+        return;
+    }
     pinPanelDetached(m_provider->getPin(m_pinId));
 }
 

@@ -53,7 +53,7 @@ public:
     QStringList attachments() const;
     static QString tileServer();
 
-    // Loads the pin unless it is the one held.
+    // Loads the pin; the one held shows at once and is read again behind it.
     Q_INVOKABLE void start();
     // Desktop close: forgets the held pin and its media.
     Q_INVOKABLE void close();

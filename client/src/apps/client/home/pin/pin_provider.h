@@ -36,10 +36,15 @@ public:
     // Loads the pin and holds it; None on failure (the held pin then stays) or when a later
     // load or the store's end made the answer unwanted.
     QCoro::Task<std::optional<Pin>> getPin(QString id);
+    // The held pin read again behind what is shown, for its panel opened again: no loading
+    // state, and a failure keeps the held pin. Dropped by a load started meanwhile, by a later
+    // reload, or once another pin (or none) is held.
+    QCoro::Task<std::optional<Pin>> reopenPin(QString id);
     // The pin's panel was closed: no held pin, nor its files.
     void panelClosed();
 
 private:
     std::shared_ptr<VxServiceClientService> m_backend;
     LatestRequest m_loads;
+    LatestRequest m_reopens;
 };

@@ -29,6 +29,15 @@ QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString
     co_return co_await std::move(load);
 }
 
+QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::reopenMission(QString missionId)
+{
+    OpenMissionStore *missions = m_missions.get();
+    if (!missions)
+        co_return std::nullopt;
+    QCoro::Task<std::optional<Mission>> load = missions->reopenMission(std::move(missionId));
+    co_return co_await std::move(load);
+}
+
 ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 {
     Snapshot snapshot;

@@ -19,6 +19,7 @@ public:
     std::optional<Mission> openMission() const override;
     bool isLoading() const override;
     QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
+    QCoro::Task<std::optional<Mission>> reopenMission(QString missionId) override;
 
 private:
     ScopedStore<OpenMissionStore> m_missions;

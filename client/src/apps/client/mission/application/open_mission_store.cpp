@@ -95,6 +95,46 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::joinMission(QString missio
     co_return running->result;
 }
 
+QCoro::Task<std::optional<Mission>> OpenMissionStore::reopenMission(QString missionId)
+{
+    const std::shared_ptr<SharedLoad> running = m_sharedLoad;
+    const bool loadRuns = running && running->missionId == missionId && !running->done.ended().isFinished()
+        && m_missionLoads.isCurrent(running->ticket);
+    if (loadRuns || openMissionId() != missionId) {
+        QCoro::Task<std::optional<Mission>> load = joinMission(std::move(missionId));
+        std::optional<Mission> loaded = co_await std::move(load);
+        co_return loaded;
+    }
+    const QPointer<OpenMissionStore> self(this);
+    // Neither cancels the holder's loads and link checks nor is kept by them: a later one wins.
+    const LatestRequest::Ticket loads = m_missionLoads.current();
+    const LatestRequest::Ticket checks = m_linkChecks.current();
+    const LatestRequest::Ticket own = m_reopens.start();
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    QCoro::Task<std::optional<Mission>> askingMission = openmissionload::askMission(backend, missionId);
+    QCoro::Task<std::optional<QList<MissionLink>>> askingLinks = openmissionload::askLinks(backend, missionId);
+    QCoro::Task<openmissionload::LinkCheck> askingCheck = openmissionload::askLinkInProgress(backend, missionId);
+    const std::optional<Mission> mission = co_await std::move(askingMission);
+    const std::optional<QList<MissionLink>> links = co_await std::move(askingLinks);
+    const openmissionload::LinkCheck checked = co_await std::move(askingCheck);
+    if (!self || !m_missionLoads.isCurrent(loads) || !m_reopens.isCurrent(own) || openMissionId() != missionId)
+        co_return std::nullopt;
+    if (!mission || !links)
+        co_return std::nullopt;
+    const bool checkWanted = !checked.failed && m_linkChecks.isCurrent(checks);
+    const QMap<QString, std::optional<QString>> accepted
+        = openmissionload::acceptedWorkerPerChat(*mission, *links, state().acceptedTaskloristPerChat);
+    update([&](OpenMissionState &s) {
+        s.statusMission = mission->missionStatus();
+        s.mission = mission;
+        s.missionRequestLinks = *links;
+        s.acceptedTaskloristPerChat = accepted;
+        if (checkWanted)
+            s.hasLinkInProgressMissionPoster = checked.link;
+    });
+    co_return mission;
+}
+
 void OpenMissionStore::applyLinkCheck(const openmissionload::LinkCheck &checked, LatestRequest::Ticket own)
 {
     if (!m_linkChecks.isCurrent(own))

@@ -63,6 +63,13 @@ public:
     // getMission for a view that opens the mission: while a load of the same mission runs, its
     // answer instead of a second one (two views of one page open it together).
     QCoro::Task<std::optional<Mission>> joinMission(QString missionId);
+    // joinMission for a view that opens again: when the mission is already the open one and no
+    // load of it runs, it is read again behind what is shown. Its record, requests, accepted
+    // workers and the user's link in progress replace the held ones in place, with no loading
+    // state and no missionLoaded (the forms keep what was typed); a failure keeps what is shown.
+    // Dropped by a load or a close started meanwhile, by a later reload, or once another
+    // mission (or none) is open.
+    QCoro::Task<std::optional<Mission>> reopenMission(QString missionId);
     // The signed-in worker's link in progress with the mission's poster; forgotten on failure.
     QCoro::Task<> checkHasLinkInProgressWithPoster(QString missionId);
     // Closes the open mission for the chat and the logout; keeps the accepted workers.
@@ -135,5 +142,6 @@ private:
     Dependencies m_deps;
     LatestRequest m_missionLoads;
     LatestRequest m_linkChecks;
+    LatestRequest m_reopens;
     std::shared_ptr<SharedLoad> m_sharedLoad;
 };

@@ -23,6 +23,14 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
     co_await std::move(task);
 }
 
+QCoro::Task<> reopenOwnMission(QPointer<OpenMissionStore> provider, QString missionId)
+{
+    if (!provider)
+        co_return;
+    QCoro::Task<std::optional<Mission>> reopening = provider->reopenMission(std::move(missionId));
+    co_await std::move(reopening);
+}
+
 } // namespace
 
 // A panel shown across a sign-in (or a change of user) reads the new user's stores and decides
@@ -255,6 +263,8 @@ void MissionPanelModel::start()
     if (m_mobile) {
         m_provider->mobilePanelOpened();
     } else if (showsOwnMission()) {
+        // Shown at once and read again behind it: the poster may have answered the request.
+        panelDetached(reopenOwnMission(m_provider.get(), m_missionId));
         return;
     }
     m_provider->openMission(m_missionId);

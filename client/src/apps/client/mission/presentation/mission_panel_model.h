@@ -92,8 +92,8 @@ public:
 
     // The open mission is the route's one.
     Q_INVOKABLE bool showsOwnMission() const;
-    // Right after the panel is first shown: desktop loads unless its mission is open; mobile
-    // always clears and reloads.
+    // Right after the panel is first shown: desktop loads its mission, or shows it at once when
+    // it is open and reads it again behind it; mobile always clears and reloads.
     Q_INVOKABLE void start();
     // The request button: opens the chat, runs the coin test, or removes the request (an
     // accepted one once confirmed); the outcome arrives as one of the signals below.

@@ -42,7 +42,7 @@ void MissionRequestsModel::storesReplaced()
     emit loadingChanged();
     emit countChanged();
     // The route's mission, read in the new scope.
-    if (m_open && !m_missionId.isEmpty() && !routeMissionOpen())
+    if (m_open && !m_missionId.isEmpty())
         load(m_missionId);
 }
 
@@ -177,8 +177,10 @@ void MissionRequestsModel::open(const QString &missionId)
     m_loadFailed = false;
     if (changed)
         rebuild();
-    if (!m_open || missionId.isEmpty() || routeMissionOpen())
+    if (!m_open || missionId.isEmpty())
         return;
+    // Shown from the holder at once when it is open, and read again behind it: the workers
+    // send, withdraw and resend requests on the server.
     load(missionId);
 }
 
@@ -198,7 +200,8 @@ QCoro::Task<> MissionRequestsModel::load(QString missionId)
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
-        co_await provider->joinMission(missionId);
+        QCoro::Task<std::optional<Mission>> reopening = provider->reopenMission(missionId);
+        co_await std::move(reopening);
     } catch (...) {
         // getMission reports a failure by leaving the open mission as it was.
     }

@@ -64,7 +64,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Lists the requests of `missionId`, loading it unless it is the open one.
+    // Lists the requests of `missionId`: those the holder has at once when it is the open one,
+    // then as the server has them.
     Q_INVOKABLE void open(const QString &missionId);
     // Loads the route's mission again after a failed load.
     Q_INVOKABLE void retry();

@@ -6,6 +6,23 @@
 
 #include "core/result/result_host.h"
 
+namespace {
+
+QCoro::Task<> rateFormDetached(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+QCoro::Task<> reopenRatedMission(QPointer<OpenMissionStore> open, QString missionId)
+{
+    if (!open)
+        co_return;
+    QCoro::Task<std::optional<Mission>> reopening = open->reopenMission(std::move(missionId));
+    co_await std::move(reopening);
+}
+
+} // namespace
+
 // A form shown across a sign-in reads the new user's stores.
 RateUserMissionModel::RateUserMissionModel(QObject *parent)
     : QObject(parent), m_actions(this, {.changed = [this] { emit changed(); }, .replaced = {}, .find = {}}),
@@ -45,10 +62,13 @@ void RateUserMissionModel::open(bool resetStars)
     if (!m_open || !m_actions)
         return;
     const auto &open = m_open->state().mission;
-    // The held mission is enough only when it names its worker: one chosen in the chat since
-    // it was loaded is not on the held copy yet.
-    if (open && open->id() == m_missionId && open->acceptedUser())
+    // The held mission is enough to start with only when it names its worker: one chosen in the
+    // chat since it was loaded is not on the held copy yet. It is read again behind it all the
+    // same: the worker may have dropped the mission since.
+    if (open && open->id() == m_missionId && open->acceptedUser()) {
+        rateFormDetached(reopenRatedMission(m_open.get(), m_missionId));
         return;
+    }
     m_open->openMission(m_missionId);
     if (resetStars)
         m_actions->ratingFormOpened();

@@ -30,7 +30,8 @@ public:
     bool ratingRequiredShown() const { return m_requiredShown; }
     bool sending() const { return m_sending; }
 
-    // Loads the route's mission unless it is the open one; `resetStars` as the desktop form does.
+    // Loads the route's mission, or reads the open one again behind it when it names its worker;
+    // `resetStars` as the desktop form does on a load.
     Q_INVOKABLE void open(bool resetStars);
     Q_INVOKABLE void chooseStars(int stars);
     Q_INVOKABLE void post();

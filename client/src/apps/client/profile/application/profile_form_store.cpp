@@ -44,6 +44,12 @@ void takeFormValues(ProfileFormState &s, const std::optional<CurrentUser> &user)
     s.bio = user ? user->bio() : std::nullopt;
 }
 
+// Lets a fill started by the session's answer run to its end on its own.
+QCoro::Task<> runProfileFillToItsEnd(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
 } // namespace
 
 ProfileFormStore::ProfileFormStore(Dependencies dependencies, QObject *parent)
@@ -54,12 +60,18 @@ ProfileFormStore::ProfileFormStore(Dependencies dependencies, QObject *parent)
 }
 
 // The same user reloaded (a purchase, a request, a photo change): the photo follows, so the
-// bars never show a stale one; the form values stay.
+// bars never show a stale one; the form values stay. A form asked for before the session's user
+// answered (a start with a stored session) holds none yet: it fills now.
 void ProfileFormStore::followSessionUser()
 {
     const std::optional<CurrentUser> user = sessionUser();
-    if (!user || !state().currentUser)
+    if (!user)
         return;
+    if (!state().currentUser) {
+        if (m_loadAsked)
+            runProfileFillToItsEnd(fillFrom(*user));
+        return;
+    }
     update([&](ProfileFormState &s) {
         s.currentUser = user;
         s.profilePicture = user->photoId();
@@ -92,25 +104,34 @@ void ProfileFormStore::fail(const QString &message)
 QCoro::Task<> ProfileFormStore::load()
 {
     QPointer<ProfileFormStore> self(this);
+    m_loadAsked = true;
     update([](ProfileFormState &s) { s.isLoading = true; });
     const std::optional<CurrentUser> user = sessionUser();
     if (user) {
-        update([&](ProfileFormState &s) {
-            takeFormValues(s, user);
-            s.isVerified = user->accountVerification();
-            s.profilePicture = user->photoId();
-            s.preferedLanguage = user->preferedLanguage();
-            s.isLoading = false;
-            s.errorMessage.clear();
-        });
-        if (const QPointer<ProfileGalleryStore> gallery = m_deps.gallery)
-            gallery->profileRead(workGalleryIdsOf(*user));
-        if (const QPointer<ProfileRatingsStore> ratings = m_deps.ratings)
-            co_await ratings->load();
+        QCoro::Task<> filling = fillFrom(*user);
+        co_await std::move(filling);
         if (!self)
             co_return;
     }
     update([](ProfileFormState &s) { s.isLoading = false; });
+}
+
+QCoro::Task<> ProfileFormStore::fillFrom(CurrentUser user)
+{
+    update([&](ProfileFormState &s) {
+        takeFormValues(s, user);
+        s.isVerified = user.accountVerification();
+        s.profilePicture = user.photoId();
+        s.preferedLanguage = user.preferedLanguage();
+        s.isLoading = false;
+        s.errorMessage.clear();
+    });
+    if (const QPointer<ProfileGalleryStore> gallery = m_deps.gallery)
+        gallery->profileRead(workGalleryIdsOf(user));
+    if (const QPointer<ProfileRatingsStore> ratings = m_deps.ratings) {
+        QCoro::Task<> reading = ratings->load();
+        co_await std::move(reading);
+    }
 }
 
 void ProfileFormStore::languageChosen(std::optional<PreferedLanguageItem> value)

@@ -37,8 +37,8 @@ public:
 
     explicit ProfileFormStore(Dependencies dependencies, QObject *parent = nullptr);
 
-    // Fills the form from the session user, then reads the ratings. Never throws: a failure
-    // is kept in errorMessage.
+    // Fills the form from the session user, then reads the ratings; without a user yet, when the
+    // session's user arrives. Never throws: a failure is kept in errorMessage.
     QCoro::Task<> load() override;
     // The form's preferred language was chosen (none: not set); sent with the next save.
     void languageChosen(std::optional<PreferedLanguageItem> value);
@@ -64,7 +64,11 @@ private:
     // The session user while it is this scope's one.
     std::optional<CurrentUser> sessionUser() const;
     QCoro::Task<std::optional<CurrentUser>> reloadSessionUser();
+    // The form's values, the gallery's saved pictures and the ratings, from `user`.
+    QCoro::Task<> fillFrom(CurrentUser user);
     void fail(const QString &message);
 
     Dependencies m_deps;
+    // The form was asked for: a session user that arrives later fills it.
+    bool m_loadAsked = false;
 };

@@ -27,17 +27,20 @@ void WalletStore::takeBalances()
 
 QCoro::Task<> WalletStore::loadHistory(qint64 pageIndex, qint64 pageSize)
 {
-    QPointer<WalletStore> self(this);
+    const QPointer<WalletStore> self(this);
+    // Two pages asked quickly may answer out of order: the page asked last is the one shown.
+    const LatestRequest::Ticket latest = m_loads.start();
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
     update([](WalletState &s) { s.transactionListLoading = true; });
     std::optional<PageList<MyPaymentHistory>> page;
     try {
-        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
-        page = co_await backend->paymentHistoryUser(pageIndex, pageSize);
+        QCoro::Task<PageList<MyPaymentHistory>> load = backend->paymentHistoryUser(pageIndex, pageSize);
+        page = co_await std::move(load);
     } catch (...) {
         page.reset();
     }
-    if (!self)
-        co_return;
+    if (!self || !m_loads.isCurrent(latest))
+        co_return; // the scope is gone, or a later load won
     update([&](WalletState &s) {
         if (page) {
             s.transactionList = page->items;

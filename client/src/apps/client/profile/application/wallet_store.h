@@ -3,6 +3,7 @@
 
 #include "profile_state.h"
 
+#include "helpers/latest_request.h"
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
@@ -33,7 +34,8 @@ public:
 
     explicit WalletStore(Dependencies dependencies, QObject *parent = nullptr);
 
-    // One page of the history; a failure keeps the page shown. Never throws.
+    // One page of the history; a failure keeps the page shown, and of overlapping loads the one
+    // started last is shown. Never throws.
     QCoro::Task<> loadHistory(qint64 pageIndex = 0, qint64 pageSize = 10);
     // The receipt's PDF bytes; the failure reaches the caller. No state change.
     QCoro::Task<QByteArray> downloadReceipt(QString transactionId);
@@ -42,4 +44,5 @@ private:
     void takeBalances();
 
     Dependencies m_deps;
+    LatestRequest m_loads;
 };
