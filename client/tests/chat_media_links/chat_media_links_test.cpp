@@ -43,6 +43,8 @@ public:
     QList<QByteArray> heads;
     QHash<QByteArray, qint64> written; // path -> body bytes handed to the socket
     qint64 bigSize = 64 * 1024 * 1024; // more than the system's socket buffers hold
+    // Served at /pic/<name>, shown by the page /pic-page/<name>: a content type and the bytes.
+    QHash<QByteArray, QPair<QByteArray, QByteArray>> pictures;
 
 signals:
     void bigClosed();
@@ -115,6 +117,13 @@ private:
                                       "00"
                                       "02012c00"
                                       "3b"));
+        } else if (path.startsWith("/pic-page/")) {
+            reply(socket, "200 OK", "Content-Type: " + html + "\r\n",
+                  "<html><head><title>Picture</title><meta property=\"og:image\" content=\"/pic/" + path.mid(10)
+                      + "\"></head></html>");
+        } else if (path.startsWith("/pic/") && pictures.contains(path.mid(5))) {
+            const QPair<QByteArray, QByteArray> picture = pictures.value(path.mid(5));
+            reply(socket, "200 OK", "Content-Type: " + picture.first + "\r\n", picture.second);
         } else if (path == "/title-only") {
             reply(socket, "200 OK", "Content-Type: text/html\r\n",
                   "<html><head><title> Just  a title </title></head></html>");
@@ -521,6 +530,60 @@ private slots:
         const LinkPreviewService::Entry entry = service.lookup(page);
         QCOMPARE(entry.status, LinkPreviewService::Status::Ready);
         QCOMPARE(entry.image.size(), QSize(service.limits().maxImageWidth, service.limits().maxImageWidth / 2));
+    }
+
+    // A page's picture is kept at most at what the card shows of it, decoded off the window's
+    // thread in a decoder process: a thin one refused by its proportions, a tall one cut to the
+    // card's box.
+    void previewPicturesKeptWithinTheCard_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("kept"); // not valid: no picture
+        const auto gif = [](QSize frame, QSize screen) {
+            QByteArray out("GIF89a");
+            for (const int v : {screen.width(), screen.height()})
+                out.append(char(v & 0xFF)).append(char(v >> 8));
+            out.append(QByteArray::fromHex("800000000000ffffff2c00000000"));
+            for (const int v : {frame.width(), frame.height()})
+                out.append(char(v & 0xFF)).append(char(v >> 8));
+            return out.append(QByteArray::fromHex("0002012c003b"));
+        };
+        const auto png = [](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            image.save(&out, "PNG");
+            return bytes;
+        };
+        // clang-format off
+        QTest::newRow("GIF of 610x65535 (35 bytes)") << QByteArray("image/gif") << gif({610, 65535}, {610, 65535}) << QSize();
+        QTest::newRow("PNG of 65535x610") << QByteArray("image/png") << png({65535, 610}) << QSize();
+        QTest::newRow("tall PNG of 600x6000") << QByteArray("image/png") << png({600, 6000}) << QSize(600, 313);
+        QTest::newRow("wide PNG of 6000x600") << QByteArray("image/png") << png({6000, 600}) << QSize(640, 180);
+        QTest::newRow("GIF on a 1x63200 screen") << QByteArray("image/gif") << gif({632, 63200}, {1, 63200}) << QSize();
+        // clang-format on
+    }
+
+    void previewPicturesKeptWithinTheCard()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, kept);
+        PreviewSite site;
+        site.pictures.insert("p", {type, bytes});
+        LinkPreviewService service(site.limits());
+        QSignalSpy finished(&service, &LinkPreviewService::finished);
+        const QUrl page(site.url(QStringLiteral("/pic-page/p")));
+        service.request(page);
+        QVERIFY(finished.wait(20000));
+        const LinkPreviewService::Entry entry = service.lookup(page);
+        QCOMPARE(entry.status, LinkPreviewService::Status::Ready);
+        QCOMPARE(entry.image.isNull(), !kept.isValid());
+        if (kept.isValid())
+            QCOMPARE(entry.image.size(), kept);
     }
 
     void refusedPages_data()

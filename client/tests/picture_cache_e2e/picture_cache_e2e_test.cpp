@@ -6,6 +6,7 @@
 #include "client_harness.h"
 #include "components/auth_image_provider.h"
 #include "components/picture_cache.h"
+#include "components/picture_decoder_pool.h"
 #include "core/router/default_router.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/session_ended_hook.h"
@@ -185,9 +186,13 @@ private slots:
         QVERIFY(fetched >= 1);
         QTRY_VERIFY_WITH_TIMEOUT(QDir(folder()).entryList(QDir::Files).size() >= 1, 5000);
 
-        // Shown again in this run.
+        // Shown again in this run, read from disk and decoded in a decoder process.
+        const int decoders = PictureDecoderPool::shared().startedCount();
+        QVERIFY(decoders >= 1);
         QVERIFY(askedAgain(QSize(17, 17)));
         QCOMPARE(photoFetches(), fetched);
+        QVERIFY(!PictureDecoderPool::shared().runningProcesses().isEmpty());
+        QVERIFY(PictureDecoderPool::shared().startedCount() <= PictureDecoderPool::maxProcesses);
 
         // And in the next run, by the same user.
         m_client.stop();

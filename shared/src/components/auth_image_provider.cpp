@@ -4,6 +4,7 @@
 #include "backend_image_url.h"
 #include "helpers/whole_file_writer.h"
 #include "picture_cache.h"
+#include "picture_decoder_pool.h"
 #include "picture_format.h"
 #include "picture_size.h"
 #include "rounded_picture.h"
@@ -14,7 +15,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
@@ -221,6 +221,8 @@ AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token
     : m_base(std::move(backendBaseUrl)), m_baseUrl(m_base), m_token(std::move(token)), m_cacheDir(std::move(cacheRoot)),
       m_user(std::move(user)), m_network(new QNetworkAccessManager(this))
 {
+    // Made on this thread, which the application ends; its processes start with the first picture.
+    PictureDecoderPool::shared();
 }
 
 AuthImageProvider::~AuthImageProvider() = default;
@@ -239,29 +241,7 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
 
 QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &requested)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!PictureFormat::pinShown(reader))
-        return {};
-    reader.setAutoTransform(true);
-    // The header first: a few kilobytes can announce a picture of any size. The rules run on
-    // the size the reader will really make, which for a GIF is not the size it reports.
-    const QSize own = PictureSize::decoded(reader.size(), bytes);
-    const std::optional<QSize> target
-        = PictureSize::toCover(own, requested, reader.supportsOption(QImageIOHandler::ScaledSize));
-    if (!target)
-        return {};
-    // Qt's own guard while decoding: nothing larger than the cap is even allocated.
-    PictureSize::limitAllocations();
-    if (*target != own)
-        reader.setScaledSize(*target);
-    const QImage image = reader.read();
-    // A reader that made more than what was checked: refused all the same.
-    if (!PictureSize::fitsIn(image.size(), *target))
-        return {};
-    return image;
+    return PictureDecoderPool::shared().cover(bytes, requested);
 }
 
 void AuthImageProvider::shareNetwork(QNetworkAccessManager *network)

@@ -23,8 +23,9 @@ class QQmlEngine;
 // with "image://tasklora-auth/rounded/<permille>[t]/<path>" (RoundedPicture). Fetches over its own
 // network manager in the GUI thread, sends the bearer only to the back end's own origin and
 // keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache), bounded
-// and fetched again once aged; without a user nothing is cached. Pictures are decoded on a pool
-// of their own, never on the window's thread, within a pixel cap.
+// and fetched again once aged; without a user nothing is cached. Pictures are decoded in the
+// decoder processes (PictureDecoderPool), waited for on the decoding threads, never on the
+// window's thread, within a pixel cap.
 class AuthImageProvider : public QQuickAsyncImageProvider {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     static constexpr qint64 maxPixels = PictureSize::maxPixels;
     // Decodes `bytes`, scaled down to cover `requested` when one is given, never up (a null
     // image when they are no picture of the shown formats, too large or of absurd proportions;
-    // PictureSize). Safe on any thread.
+    // PictureSize). Decoded in a decoder process: blocks its caller until the answer.
     static QImage decodePicture(const QByteArray &bytes, const QSize &requested);
 
     // The address an id stands for (the id is the percent-encoded path).

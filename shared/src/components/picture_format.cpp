@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture_format.h"
 
-#include "helpers/application_end.h"
-
 #include <QBuffer>
-#include <QFutureWatcher>
 #include <QIODevice>
 #include <QImageReader>
-#include <QPointer>
-#include <QPromise>
-#include <QThreadPool>
-
-#include <memory>
 
 namespace PictureFormat {
 
@@ -74,41 +66,6 @@ QImage read(const QByteArray &bytes)
     if (!pinShown(reader))
         return {};
     return reader.read();
-}
-
-namespace {
-
-class Decoders : public QThreadPool {
-public:
-    Decoders() { setMaxThreadCount(2); }
-};
-
-} // namespace
-
-QThreadPool &decoders()
-{
-    // Its threads end (after the decodes under way) with the application object, not after it.
-    static QPointer<Decoders> pool;
-    if (!pool)
-        pool = ApplicationEnd::owned(new Decoders);
-    return *pool;
-}
-
-void decodeOffThread(QObject *context, std::function<QImage()> work, std::function<void(const QImage &)> done)
-{
-    auto promise = std::make_shared<QPromise<QImage>>();
-    auto *watcher = new QFutureWatcher<QImage>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done = std::move(done)] {
-        const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
-        watcher->deleteLater();
-        done(image);
-    });
-    watcher->setFuture(promise->future());
-    promise->start();
-    decoders().start([promise, work = std::move(work)] {
-        promise->addResult(work());
-        promise->finish();
-    });
 }
 
 } // namespace PictureFormat

@@ -36,8 +36,8 @@ bool pinShown(QImageReader &reader);
 // shown formats.
 QImage read(const QByteArray &bytes);
 
-// The threads that decode pictures, never on the window's thread; two at a time bound the memory
-// that large pictures take meanwhile.
+// The threads that wait on the decoder processes (PictureDecoderPool), never the window's
+// thread; one per process. Defined with the processes (picture_decoder_pool.cpp).
 QThreadPool &decoders();
 // Runs `work` on the decoders and hands its picture to `done` on the thread of `context`;
 // nothing is handed over once `context` is gone.

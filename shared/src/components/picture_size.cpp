@@ -47,9 +47,8 @@ QSize decoded(QSize reported, const QByteArray &bytes)
     if (!reported.isValid() || bytes.size() < 13 || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
         return reported;
     const auto u16 = [&bytes](qsizetype at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; };
-    QSize size = reported.expandedTo(QSize(u16(6), u16(8)));
-    // Past the global colour table and any extensions to the first image descriptor: its frame
-    // reaches its offset plus its size (a screen of 0 is taken from it).
+    const QSize screen(u16(6), u16(8));
+    // Past the global colour table and any extensions to the first image descriptor.
     const int flags = quint8(bytes[10]);
     qsizetype at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
     while (at < bytes.size() && bytes[at] == '\x21') {
@@ -61,9 +60,16 @@ QSize decoded(QSize reported, const QByteArray &bytes)
                 break;
         }
     }
-    if (at + 9 <= bytes.size() && bytes[at] == '\x2c')
-        size = size.expandedTo(QSize(u16(at + 1) + u16(at + 5), u16(at + 3) + u16(at + 7)));
-    return size;
+    if (at + 9 > bytes.size() || bytes[at] != '\x2c')
+        return screen.isEmpty() ? reported : screen;
+    // Qt's reader makes its picture the size of the screen and clips every frame to it; a side
+    // of the screen it does not believe (0, or ten times a frame of over 16384) is taken from
+    // the first frame's extent.
+    const int left = u16(at + 1), top = u16(at + 3), width = u16(at + 5), height = u16(at + 7);
+    const auto side = [](int screenSide, int frameSide, int extent) {
+        return screenSide <= 0 || screenSide / 10 > std::max(frameSide, 16384) ? extent : screenSide;
+    };
+    return QSize(side(screen.width(), width, left + width), side(screen.height(), height, top + height));
 }
 
 int allocationLimitMb(QSize size)

@@ -31,10 +31,10 @@ std::optional<QSize> toCover(QSize own, QSize requested, bool readerScales);
 // True when `size` holds no more than the cap's pixels.
 bool withinCap(QSize size);
 
-// The size a reader really decodes `bytes` at, given the size it reports (`reported`). A GIF is
-// decoded on its logical screen (bytes 6 to 9), which its reader does not report when the
-// screen is much larger than the first frame: for a GIF the larger of its screen and the extent
-// of its first frame. Any other picture: `reported`.
+// The size a reader really decodes `bytes` at, given the size it reports (`reported`). Qt's GIF
+// reader decodes on the logical screen (bytes 6 to 9) and clips each frame to it, whatever it
+// reports: for a GIF the screen, a side of it that is 0 taken from the first frame's extent. Any
+// other picture: `reported`.
 QSize decoded(QSize reported, const QByteArray &bytes);
 
 // Qt's allocation limit, in megabytes, for decoding a picture of `size` at up to 8 bytes a

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "rounded_picture.h"
 
+#include "picture_decode.h"
+#include "picture_decoder_pool.h"
 #include "picture_format.h"
 #include "picture_size.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace RoundedPicture {
 
@@ -69,6 +75,46 @@ QImage cut(const QImage &picture, QSize size, const Shape &shape)
 
 namespace {
 
+struct PictureTarget {
+    QSize own;
+    std::optional<QSize> target;
+    int autoTransform = -1; // the plug-in's default
+};
+
+// The size a local picture is read at, from its header: for a shape, covering the view; else as
+// Qt Quick reads a picture from a file itself.
+PictureTarget targetFor(QImageReader &reader, bool shaped, const QSize &requestedSize,
+                        const QQuickImageProviderOptions &options,
+                        const std::function<QSize(QSize own, const QByteArray &format)> &loadSize)
+{
+    PictureTarget out;
+    // The size the reader will really make (a GIF's screen); its header within the first bytes.
+    QIODevice *device = reader.device();
+    out.own = PictureSize::decoded(reader.size(), device && device->isOpen() ? device->peek(1 << 16) : QByteArray());
+    const bool readerScales = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (shaped) {
+        out.autoTransform = 1;
+        reader.setAutoTransform(true);
+        out.target = PictureSize::toCover(out.own, requestedSize, readerScales);
+        return out;
+    }
+    // As Qt Quick reads a picture from a file itself, which enlarges one to fill or fit the asked
+    // size: only within the cap, and never a picture of absurd proportions.
+    if (options.autoTransform() != QQuickImageProviderOptions::UsePluginDefaultTransform) {
+        out.autoTransform = options.autoTransform() == QQuickImageProviderOptions::ApplyTransform ? 1 : 0;
+        reader.setAutoTransform(out.autoTransform == 1);
+    }
+    const QSize scaled = loadSize(out.own, reader.format());
+    const QSize wanted = scaled.isValid() && !scaled.isEmpty() ? scaled : out.own;
+    if (!PictureSize::plausible(out.own))
+        out.target = std::nullopt;
+    else if (PictureSize::withinCap(wanted) && (PictureSize::withinCap(out.own) || (readerScales && wanted != out.own)))
+        out.target = wanted;
+    else if (PictureSize::withinCap(out.own)) // too large once filled: at its own size
+        out.target = out.own;
+    return out;
+}
+
 class LocalPictureRouter final : public QQmlAbstractUrlInterceptor {
 public:
     QUrl intercept(const QUrl &url, DataType type) override
@@ -82,6 +128,8 @@ public:
 LocalProvider::LocalProvider() : QQuickImageProviderWithOptions(QQuickImageProvider::Image)
 {
     PictureSize::limitAllocations();
+    // Made on this thread, which the application ends; its processes start with the first picture.
+    PictureDecoderPool::shared();
 }
 
 QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize,
@@ -97,37 +145,39 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
         file = url.toLocalFile();
     QImage picture;
     if (!file.isEmpty()) {
-        QImageReader reader(file);
-        PictureFormat::pin(reader);
-        // The size the reader will really make (a GIF's screen); its header within the first bytes.
-        QIODevice *device = reader.device();
-        const QSize own
-            = PictureSize::decoded(reader.size(), device && device->isOpen() ? device->peek(1 << 16) : QByteArray());
-        const bool readerScales = reader.supportsOption(QImageIOHandler::ScaledSize);
-        std::optional<QSize> target;
-        if (shape) {
-            reader.setAutoTransform(true);
-            target = PictureSize::toCover(own, requestedSize, readerScales);
-        } else {
-            // As Qt Quick reads a picture from a file itself, which enlarges one to fill or fit
-            // the asked size: only within the cap, and never a picture of absurd proportions.
-            if (options.autoTransform() != QQuickImageProviderOptions::UsePluginDefaultTransform)
-                reader.setAutoTransform(options.autoTransform() == QQuickImageProviderOptions::ApplyTransform);
-            const QSize scaled = loadSize(own, requestedSize, reader.format(), options);
-            const QSize wanted = scaled.isValid() && !scaled.isEmpty() ? scaled : own;
-            if (!PictureSize::plausible(own))
-                target = std::nullopt;
-            else if (PictureSize::withinCap(wanted) && (PictureSize::withinCap(own) || (readerScales && wanted != own)))
-                target = wanted;
-            else if (PictureSize::withinCap(own)) // too large once filled: at its own size
-                target = own;
+        // A file of the user's is outside input (saved from anywhere): read here for its header
+        // only, decoded in a decoder process. The client's own files are decoded here.
+        const bool own = url.scheme() == QLatin1String("qrc");
+        QFile source(file);
+        QByteArray bytes;
+        if (!own && source.open(QIODevice::ReadOnly))
+            bytes = source.read(PictureDecode::maxInputBytes + 1);
+        QBuffer buffer(&bytes);
+        QImageReader reader;
+        if (own) {
+            reader.setFileName(file);
+        } else if (bytes.size() <= PictureDecode::maxInputBytes) {
+            buffer.open(QIODevice::ReadOnly);
+            reader.setDevice(&buffer);
         }
-        if (target) {
-            if (*target != own)
-                reader.setScaledSize(*target);
+        PictureFormat::pin(reader);
+        const PictureTarget chosen
+            = targetFor(reader, shape.has_value(), requestedSize, options, [&](QSize own, const QByteArray &format) {
+                  return loadSize(own, requestedSize, format, options);
+              });
+        if (chosen.target && own) {
+            if (*chosen.target != chosen.own)
+                reader.setScaledSize(*chosen.target);
             picture = reader.read();
-            if (!PictureSize::fitsIn(picture.size(), target->expandedTo(own)))
+            if (!PictureSize::fitsIn(picture.size(), chosen.target->expandedTo(chosen.own)))
                 picture = QImage();
+        } else if (chosen.target) {
+            PictureDecode::Request request;
+            request.mode = PictureDecode::Request::Mode::Exact;
+            request.target = *chosen.target;
+            request.checked = chosen.target->expandedTo(chosen.own);
+            request.autoTransform = chosen.autoTransform;
+            picture = PictureDecoderPool::shared().decode(bytes, request);
         }
     }
     if (shape) {
@@ -158,7 +208,12 @@ QUrl LocalProvider::routed(const QUrl &url)
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
     static const QStringList raster{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                     QStringLiteral("webp")};
-    if (!path.contains(QLatin1Char('.')) || !raster.contains(suffix))
+    // A user's file of any picture format the file dialogs offer goes to a decoder too (shown
+    // still: no animation reads a user's file).
+    static const QStringList usersToo{QStringLiteral("gif"),  QStringLiteral("bmp"),  QStringLiteral("tif"),
+                                      QStringLiteral("tiff"), QStringLiteral("apng"), QStringLiteral("heic")};
+    if (!path.contains(QLatin1Char('.'))
+        || !(raster.contains(suffix) || (url.isLocalFile() && usersToo.contains(suffix))))
         return url;
     return QUrl(QStringLiteral("image://") + QLatin1String(providerId) + QLatin1Char('/')
                 + QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded))));

@@ -47,8 +47,10 @@ public:
     // pictures through it (`routed`): Qt Quick, the first time it reads a picture from a file
     // itself, lists every image format there is, which loads every image-format plug-in.
     static void install(QQmlEngine *engine);
-    // This provider's address for a qrc: or file: PNG, JPEG or WebP picture (by its name); any
-    // other address as it is. Animated pictures (GIF) keep theirs: an animation reads its file.
+    // This provider's address for a qrc: or file: PNG, JPEG or WebP picture (by its name), and for
+    // a file: picture of the other formats the file dialogs offer; any other address as it is.
+    // The client's animated pictures (GIF) keep theirs: an animation reads its file. A user's
+    // file is decoded in a decoder process (PictureDecoderPool), the client's own here.
     static QUrl routed(const QUrl &url);
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tile_fetcher.h"
 
+#include "components/picture_decoder_pool.h"
 #include "components/picture_format.h"
 #include "services/http/transfer_guard.h"
 
@@ -156,7 +157,8 @@ void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, const Trans
     PictureFormat::decodeOffThread(
         m_decodeScope.get(),
         [bytes = reply->readAll()] {
-            const QImage image = PictureFormat::read(bytes);
+            // The tile server's bytes are outside input: decoded in a decoder process.
+            const QImage image = PictureDecoderPool::shared().cover(bytes, QSize());
             // An opaque tile stays opaque: the software renderer copies it instead of blending
             // it, and skips what lies under it.
             return image.isNull() ? image

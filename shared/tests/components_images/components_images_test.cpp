@@ -534,6 +534,9 @@ void ComponentsImagesTest::decodeWithinThePixelCap_data()
     QTest::newRow("header claims 1x200000000") << pngClaiming({1, 200000000}) << QSize() << QSize();
     QTest::newRow("GIF frame smaller than its screen") << gifClaiming({20, 10}, {40, 30}) << QSize() << QSize(40, 30);
     QTest::newRow("GIF frame past a screen of 0") << gifClaiming({20, 10}, {0, 0}) << QSize() << QSize(20, 10);
+    // Qt decodes on the screen, a column of one pixel: never scaled up to cover the view.
+    QTest::newRow("GIF frame of 632x63200 on a 1x63200 screen")
+        << gifClaiming({632, 63200}, {1, 63200}) << QSize(128, 128) << QSize();
     QTest::newRow("empty") << QByteArray() << QSize() << QSize();
     QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize() << QSize();
     QTest::newRow("cut short") << smallPng.left(smallPng.size() / 2) << QSize() << QSize();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "upload_image.h"
 
+#include "components/picture_decoder_pool.h"
 #include "components/picture_format.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPromise>
 #include <QThreadPool>
@@ -47,14 +47,12 @@ MultipartFile UploadImage::prepare(const QByteArray &bytes)
 {
     if (bytes.size() > maxBytes)
         throw Error(Refusal::tooLarge);
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
-    QImageReader reader(&in);
-    PictureFormat::pin(reader);
-    // EXIF orientation is applied before the EXIF block is left behind.
-    reader.setAutoTransform(true);
-    const QImage decoded = reader.read();
+    // A file the user picked may come from anyone: decoded in a decoder process, at its own
+    // size, with its EXIF orientation applied before the EXIF block is left behind.
+    PictureDecode::Request request;
+    request.mode = PictureDecode::Request::Mode::Exact;
+    request.autoTransform = 1;
+    const QImage decoded = PictureDecoderPool::shared().decode(bytes, request);
     if (decoded.isNull())
         throw Error(Refusal::notAnImage);
     // Only the pixels: a fresh image carries no text chunks, no EXIF and no colour profile tag.
@@ -104,7 +102,8 @@ QCoro::Task<MultipartFile> UploadImage::load(QString path)
     QFutureWatcher<Prepared> watcher;
     watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, path] {
+    // On the decoding threads, which the application ends after the decoder processes.
+    PictureFormat::decoders().start([promise, path] {
         Prepared prepared;
         try {
             prepared.file = prepareFile(path);

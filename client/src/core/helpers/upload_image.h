@@ -27,11 +27,12 @@ public:
         Refusal m_why;
     };
 
-    // From bytes already in memory. Throws Error. Safe on any thread.
+    // From bytes already in memory, decoded in a decoder process (blocks until it answers). Throws
+    // Error. Blocks its caller until the decoder answers.
     static MultipartFile prepare(const QByteArray &bytes);
     // Reads and prepares a local file on this thread. Throws Error.
     static MultipartFile prepareFile(const QString &path);
-    // prepareFile on the thread pool: the window stays responsive while a large photo is read
+    // prepareFile on the decoding threads: the window stays responsive while a large photo is read
     // and encoded. Throws Error.
     static QCoro::Task<MultipartFile> load(QString path);
 };

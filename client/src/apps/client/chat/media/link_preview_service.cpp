@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "link_preview_service.h"
 
+#include "components/picture_decoder_pool.h"
 #include "components/picture_format.h"
-#include "components/picture_size.h"
 
-#include <QBuffer>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDeadlineTimer>
 #include <QHostInfo>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,23 +58,28 @@ QHostAddress plainAddress(QHostAddress address)
     return v4 ? QHostAddress(ip4) : address;
 }
 
-QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
+// The card shows its picture cropped to a box 0.52 of its width high, at most `maxHeight`: the
+// picture is decoded to cover the widest box and only the part any card width can show is kept.
+PictureDecode::Request previewRequest(int maxWidth, int maxHeight)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!PictureFormat::pinShown(reader))
-        return {};
-    reader.setAutoTransform(true);
-    // What the reader really makes (a GIF's screen, not its first frame). A few bytes can claim
-    // a huge picture; refuse before allocating it.
-    const QSize size = PictureSize::decoded(reader.size(), bytes);
-    if (!size.isValid() || qint64(size.width()) * size.height() > 40'000'000)
-        return {};
-    if (size.width() > maxWidth)
-        reader.setScaledSize(size.scaled(maxWidth, maxWidth * 4, Qt::KeepAspectRatio));
-    return reader.read();
+    PictureDecode::Request request;
+    request.minAspectPermille = 1923; // 1 / 0.52: a narrow card's box
+    request.maxAspectPermille = int(qint64(maxWidth) * 1000 / std::max(1, maxHeight));
+    return request;
+}
+
+// Decoded in a decoder process, waited for on the decoding threads: never on the window's thread.
+QFuture<QImage> decodePreviewImage(QByteArray bytes, int maxWidth, int maxHeight)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> future = promise->future();
+    promise->start();
+    PictureFormat::decoders().start([promise, bytes = std::move(bytes), maxWidth, maxHeight] {
+        promise->addResult(
+            PictureDecoderPool::shared().cover(bytes, QSize(maxWidth, maxHeight), previewRequest(maxWidth, maxHeight)));
+        promise->finish();
+    });
+    return future;
 }
 
 } // namespace
@@ -139,8 +143,14 @@ QCoro::Task<> LinkPreviewService::fetch(QUrl url)
                 const std::optional<Body> picture = co_await get(data.imageUrl, Kind::Image);
                 if (!self)
                     co_return;
-                if (picture)
-                    entry.image = decodePreviewImage(picture->bytes, m_limits.maxImageWidth);
+                if (picture) {
+                    QFuture<QImage> decoding
+                        = decodePreviewImage(picture->bytes, m_limits.maxImageWidth, m_limits.maxImageHeight);
+                    const QImage image = co_await decoding;
+                    if (!self)
+                        co_return;
+                    entry.image = image;
+                }
             }
             entry.data = std::move(data);
         }

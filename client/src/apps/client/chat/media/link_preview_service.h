@@ -34,7 +34,10 @@ public:
         qint64 maxImageBytes = 2 * 1024 * 1024;
         int timeoutMs = 8000; // for the page and its picture each, redirects included
         int maxRedirects = 3;
+        // The card's picture box: its width, and 0.52 of it high up to this; a picture is kept
+        // at most at what the widest card shows of it.
         int maxImageWidth = 640;
+        int maxImageHeight = 180;
         int cacheSize = 64; // previews kept, most recently used first
         // Tests only: loopback addresses on these ports count as public (a local test site).
         QList<quint16> loopbackTestPorts;
