@@ -32,7 +32,11 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     dim: true
-    focus: true // takes the keyboard, so that Escape closes it
+    // Takes the keyboard, so that Escape closes it. `focus` alone gives the popup the focus only
+    // within a window root that holds it: with nothing focused yet (a tour just skipped), the
+    // keys would reach no one.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
     T.Overlay.modal: Rectangle { color: Theme.shadow6 }

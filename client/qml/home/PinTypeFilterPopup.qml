@@ -31,7 +31,11 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     dim: true
-    focus: true // takes the keyboard, so that Escape closes it
+    // Takes the keyboard, so that Escape closes it. `focus` alone gives the popup the focus only
+    // within a window root that holds it: with nothing focused yet (a tour just skipped), the
+    // keys would reach no one.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
     // A tap beside it leaves it open; Escape cancels, as its Cancel does.
     closePolicy: Popup.CloseOnEscape
     padding: 12
