@@ -16,6 +16,8 @@ Popup {
     property Item anchorItem: null
     property bool desktop: true
     readonly property color accent: Theme.accent
+    // The popup lives in the overlay, outside the page's mirroring: it mirrors by itself.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     function openAt() {
         const w = parent ? parent.width : 0
@@ -57,6 +59,9 @@ Popup {
 
     contentItem: Column {
         spacing: 10
+        // The chips flow from the reading start, each with its box before its label.
+        LayoutMirroring.enabled: popup.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Item {
             width: parent.width
@@ -107,6 +112,7 @@ Popup {
                         required property int index
                         required property string labelKey
                         required property bool selected
+                        objectName: "categoryChip" + index
                         label: qsTrId(labelKey)
                         checked: selected
                         onToggled: popup.filters.toggleCategory(index)
