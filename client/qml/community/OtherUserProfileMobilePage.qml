@@ -69,6 +69,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: qsTrId(profileModel.titleKey)
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
@@ -101,9 +102,12 @@ Rectangle {
                 visible: !profileModel.loading && profileModel.userFound
 
                 Text {
+                    objectName: "profileMissionTitle"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.preferredHeight: 20
+                    // The page's start side decides, not the script of what the users wrote.
+                    horizontalAlignment: Text.AlignLeft
                     text: profileModel.missionTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -124,6 +128,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             objectName: "profileName"
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: profileModel.displayName
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
@@ -132,8 +137,10 @@ Rectangle {
                             color: Theme.textStrong
                         }
                         Text {
+                            objectName: "profileLogin"
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: "@" + profileModel.login
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily

@@ -3,7 +3,8 @@
 // end and signed in, with real clicks on the window: each labelled control of the home map's
 // filters (the pin-type popup's boxes, the category chips, the phone sheet's rows) mirrors as
 // a whole, so that every box's nearest label is its own and lies on its reading side, and the
-// pin-type popup's arrow points at its chip.
+// pin-type popup's arrow points at its chip; on another user's page and a pin's panel and
+// sheet, Latin names and titles start at the mirrored reading start.
 #include "client_harness.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -159,6 +161,47 @@ private slots:
             QVERIFY2(at.right() > under.left() && at.right() < under.right(),
                      qPrintable(QDebug::toString(at) + QDebug::toString(under)));
         }
+    }
+
+    // Latin names and titles in the Arabic window start at the right edge, as the rows around
+    // them do: another user's page on the phone, a pin's panel on a wide window and its sheet on
+    // the phone.
+    void latinTextsStartAtTheMirroredStart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QStringList>("texts");
+        const QString pin = QStringLiteral("/home/viewOtherPin/p-2");
+        QTest::newRow("another user, phone 400")
+            << 400 << QStringLiteral("/viewOtherUserProfileFromHome/3/m-4")
+            << QStringList{QStringLiteral("profileName"), QStringLiteral("profileLogin"),
+                           QStringLiteral("profileMissionTitle")};
+        QTest::newRow("pin panel 1280") << 1280 << pin << QStringList{QStringLiteral("viewPinTitle")};
+        QTest::newRow("pin sheet 400") << 400 << pin << QStringList{QStringLiteral("viewPinTitle")};
+    }
+
+    void latinTextsStartAtTheMirroredStart()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, location);
+        QFETCH(QStringList, texts);
+        resize(width);
+        go(location);
+        QTRY_COMPARE(router()->location(), location);
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        const QRegularExpression arabic(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        for (const QString &name : texts) {
+            QVERIFY2(steady(name), qPrintable(name));
+            QQuickItem *text = shown(name);
+            // Latin only: an Arabic text aligns to the right by itself.
+            const QString shows = text->property("text").toString();
+            QVERIFY2(shows.contains(latin) && !shows.contains(arabic), qPrintable(name + QLatin1Char(' ') + shows));
+            const QString wrong = e2e::startsAtTheReadingStart(text, true);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        e2e::shootIfAsked(*window(), QStringLiteral("mirrored_texts_%1_%2").arg(width).arg(texts.size()));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }
 
     void cleanupTestCase() { m_client.stop(); }
