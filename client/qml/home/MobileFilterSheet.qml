@@ -23,6 +23,9 @@ Drawer {
     modal: true
     dim: true
     interactive: true
+    // Takes the keyboard, so that Escape closes it also when nothing held the focus before.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
 
     background: Rectangle {
         color: "white"

@@ -91,7 +91,8 @@ private slots:
     void cleanup()
     {
         // Whatever a failed check left open.
-        QTest::keyClick(window(), Qt::Key_Escape);
+        if (!e2e::popupsGone(window()))
+            QTest::keyClick(window(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 10000);
         resize(1280);
     }
@@ -161,6 +162,9 @@ private slots:
             QVERIFY2(at.right() > under.left() && at.right() < under.right(),
                      qPrintable(QDebug::toString(at) + QDebug::toString(under)));
         }
+        // Each filter takes the keyboard as it opens: Escape closes it.
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
     }
 
     // Latin names and titles in the Arabic window start at the right edge, as the rows around
@@ -193,9 +197,10 @@ private slots:
         for (const QString &name : texts) {
             QVERIFY2(steady(name), qPrintable(name));
             QQuickItem *text = shown(name);
-            // Latin only: an Arabic text aligns to the right by itself.
-            const QString shows = text->property("text").toString();
-            QVERIFY2(shows.contains(latin) && !shows.contains(arabic), qPrintable(name + QLatin1Char(' ') + shows));
+            // Latin only, once loaded: an Arabic text aligns to the right by itself.
+            const auto shows = [text] { return text->property("text").toString(); };
+            QTRY_VERIFY2_WITH_TIMEOUT(shows().contains(latin) && !shows().contains(arabic),
+                                      qPrintable(name + QLatin1Char(' ') + shows()), 10000);
             const QString wrong = e2e::startsAtTheReadingStart(text, true);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
