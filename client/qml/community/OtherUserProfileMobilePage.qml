@@ -74,6 +74,7 @@ Rectangle {
                 // A long title (French) takes a second line rather than the window's edge.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
@@ -106,9 +107,12 @@ Rectangle {
                 visible: !profileModel.loading && profileModel.userFound
 
                 Text {
+                    objectName: "profileMissionTitle"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.preferredHeight: 20
+                    // The page's start side decides, not the script of what the users wrote.
+                    horizontalAlignment: Text.AlignLeft
                     text: profileModel.missionTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -129,6 +133,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             objectName: "profileName"
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: profileModel.displayName
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
@@ -137,8 +142,10 @@ Rectangle {
                             color: Theme.textStrong
                         }
                         Text {
+                            objectName: "profileLogin"
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: "@" + profileModel.login
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily

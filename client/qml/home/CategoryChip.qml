@@ -29,12 +29,14 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
         MapIcon {
+            objectName: "chipBox"
             anchors.verticalCenter: parent.verticalCenter
             size: root.boxSize
             color: root.checked ? root.accent : Theme.textMidGrey
             path: HomeIcons.path(root.checked ? "check_box" : "check_box_outline")
         }
         Text {
+            objectName: "chipLabel"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.label

@@ -16,6 +16,8 @@ Popup {
     property Item anchorItem: null
     property bool desktop: true
     readonly property color accent: Theme.accent
+    // The popup lives in the overlay, outside the page's mirroring: it mirrors by itself.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     function openAt() {
         const w = parent ? parent.width : 0
@@ -32,7 +34,11 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     dim: true
-    focus: true // takes the keyboard, so that Escape closes it
+    // Takes the keyboard, so that Escape closes it. `focus` alone gives the popup the focus only
+    // within a window root that holds it: with nothing focused yet (a tour just skipped), the
+    // keys would reach no one.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
     T.Overlay.modal: Rectangle { color: Theme.shadow6 }
@@ -53,6 +59,9 @@ Popup {
 
     contentItem: Column {
         spacing: 10
+        // The chips flow from the reading start, each with its box before its label.
+        LayoutMirroring.enabled: popup.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Item {
             width: parent.width
@@ -103,6 +112,7 @@ Popup {
                         required property int index
                         required property string labelKey
                         required property bool selected
+                        objectName: "categoryChip" + index
                         label: qsTrId(labelKey)
                         checked: selected
                         onToggled: popup.filters.toggleCategory(index)

@@ -47,9 +47,12 @@ Row {
     }
 
     Text {
+        objectName: "typeLabel" + root.row
         textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 20 - root.iconSize - 2 * root.spacing
+        // Set, so that the label starts beside its icon whatever its script; mirrored with the row.
+        horizontalAlignment: Text.AlignLeft
         text: root.label
         font.family: Theme.fontFamily
         font.pixelSize: root.labelSize

@@ -14,6 +14,8 @@ Drawer {
     property HomeMapFilters filters: null
     property int tab: 0
     readonly property color accent: Theme.accent
+    // The sheet lives in the overlay, outside the page's mirroring: it mirrors by itself.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 0
@@ -21,6 +23,9 @@ Drawer {
     modal: true
     dim: true
     interactive: true
+    // Takes the keyboard, so that Escape closes it also when nothing held the focus before.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
 
     background: Rectangle {
         color: "white"
@@ -47,6 +52,10 @@ Drawer {
         y: 10
         width: sheet.width - 32
         spacing: 12
+        // The tabs, each type's row (icon and label at the reading start, box at the end), the
+        // chips and the buttons read from the language's side.
+        LayoutMirroring.enabled: sheet.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -64,6 +73,7 @@ Drawer {
                     id: tabCell
                     required property int index
                     required property string modelData
+                    objectName: "mobileFilterTab" + index
                     width: sheetColumn.width / 2
                     height: 36
                     Text {
@@ -114,7 +124,9 @@ Drawer {
                     border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : Theme.optionBorder
 
                     Rectangle {
-                        x: 8
+                        id: typeIcon
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         width: 34
                         height: 34
@@ -128,8 +140,10 @@ Drawer {
                         }
                     }
                     Text {
+                        objectName: "mobileTypeLabel" + typeRow.index
                         textFormat: Text.PlainText
-                        x: 54
+                        anchors.left: typeIcon.right
+                        anchors.leftMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(typeRow.labelKey)
                         font.family: Theme.fontFamily
@@ -138,6 +152,7 @@ Drawer {
                         color: typeRow.selected ? sheet.accent : Theme.textTitle
                     }
                     Rectangle {
+                        objectName: "mobileTypeBox" + typeRow.index
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -178,6 +193,7 @@ Drawer {
                             required property int index
                             required property string labelKey
                             required property bool selected
+                            objectName: "categoryChip" + index
                             label: qsTrId(labelKey)
                             checked: selected
                             boxSize: 16

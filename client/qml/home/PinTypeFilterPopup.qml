@@ -16,13 +16,16 @@ Popup {
     property HomeMapFilters filters: null
     property Item anchorItem: null
     readonly property color accent: Theme.accent
+    // The popup lives in the overlay, outside the page's mirroring: it mirrors by itself.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     function openAt() {
         const w = parent ? parent.width : 0
         const h = parent ? parent.height : 0
         const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
-        const origin = filters.pinTypePopupOrigin(a, Qt.size(w, h))
+        const box = Qt.rect(a.x, a.y, anchorItem ? anchorItem.width : 0, anchorItem ? anchorItem.height : 0)
         width = Math.min(Math.max(0.25 * w, 240), w - 16)
+        const origin = filters.pinTypePopupOrigin(box, Qt.size(w, h), width, rightToLeft)
         x = Math.max(8, Math.min(origin.x, w - width - 8))
         y = Math.max(8, Math.min(origin.y, h - implicitHeight - 8))
         open()
@@ -31,7 +34,11 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     dim: true
-    focus: true // takes the keyboard, so that Escape closes it
+    // Takes the keyboard, so that Escape closes it. `focus` alone gives the popup the focus only
+    // within a window root that holds it: with nothing focused yet (a tour just skipped), the
+    // keys would reach no one.
+    focus: true
+    onOpened: forceActiveFocus(Qt.PopupFocusReason)
     // A tap beside it leaves it open; Escape cancels, as its Cancel does.
     closePolicy: Popup.CloseOnEscape
     padding: 12
@@ -43,9 +50,10 @@ Popup {
             radius: 6
             color: "white"
         }
-        // Points back at the chip that opened the popup.
+        // Points back at the chip that opened the popup: from the panel's start side.
         GuardedShape {
-            x: -8 - 10
+            objectName: "pinTypeArrow"
+            x: popup.rightToLeft ? parent.width + 8 : -8 - 10
             y: parent.height - 16 - 20
             width: 10
             height: 20
@@ -54,10 +62,10 @@ Popup {
                 strokeWidth: -1
                 strokeColor: "transparent"
                 fillColor: "white"
-                startX: 10; startY: 0
-                PathLine { x: 0; y: 10 }
-                PathLine { x: 10; y: 20 }
-                PathLine { x: 10; y: 0 }
+                startX: popup.rightToLeft ? 0 : 10; startY: 0
+                PathLine { x: popup.rightToLeft ? 10 : 0; y: 10 }
+                PathLine { x: popup.rightToLeft ? 0 : 10; y: 20 }
+                PathLine { x: popup.rightToLeft ? 0 : 10; y: 0 }
             }
         }
     }
@@ -73,8 +81,14 @@ Popup {
     contentItem: Column {
         id: contentColumn
         spacing: 10
+        // Each type mirrors as a whole (box, icon, label from the reading start), and so do the
+        // grid's columns and the buttons.
+        LayoutMirroring.enabled: popup.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: qsTrId("Filter_Pins")
             font.family: Theme.fontFamily
             font.pixelSize: 16

@@ -162,6 +162,8 @@ Item {
                         textFormat: Text.PlainText
                         objectName: "viewPinTitle"
                         width: parent.width
+                        // Set, so that a Latin title in an Arabic window starts at the reading start.
+                        horizontalAlignment: Text.AlignLeft
                         text: pinModel.title
                         wrapMode: Text.Wrap
                         font.pixelSize: 20

@@ -265,7 +265,9 @@ private slots:
 
     void popupOrigins()
     {
-        QCOMPARE(HomeFilterRules::pinTypePopupOrigin({100, 700}, {1000, 800}), QPointF(160, 532));
+        QCOMPARE(HomeFilterRules::pinTypePopupOrigin({100, 700, 90, 36}, {1000, 800}, 250, false), QPointF(160, 532));
+        // Mirrored: the chip stands at the right, the panel towards the window's start.
+        QCOMPARE(HomeFilterRules::pinTypePopupOrigin({810, 700, 90, 36}, {1000, 800}, 250, true), QPointF(590, 532));
         QCOMPARE(HomeFilterRules::categoryPopupOrigin({300, 40, 50, 50}, {1000, 800}), QPointF(290, 98));
     }
 

@@ -37,9 +37,11 @@ std::optional<QList<HomePinType>> HomeFilterRules::mobileApplyTypes(const QList<
     return categoryApplyTypes(types);
 }
 
-QPointF HomeFilterRules::pinTypePopupOrigin(QPointF anchor, QSizeF window)
+QPointF HomeFilterRules::pinTypePopupOrigin(QRectF anchor, QSizeF window, qreal width, bool mirrored)
 {
-    return {anchor.x() + 0.06 * window.width(), anchor.y() - 0.21 * window.height()};
+    const qreal gap = 0.06 * window.width();
+    const qreal x = mirrored ? anchor.right() - gap - width : anchor.x() + gap;
+    return {x, anchor.y() - 0.21 * window.height()};
 }
 
 QPointF HomeFilterRules::categoryPopupOrigin(QRectF anchor, QSizeF window)

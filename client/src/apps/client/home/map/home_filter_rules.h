@@ -33,8 +33,10 @@ public:
     // Mobile sheet: as above, but only while some category is selected.
     static std::optional<QList<HomePinType>> mobileApplyTypes(const QList<HomePinType> &types, int selectedCategories);
 
-    // Where the pin-type popup's panel stands, from its anchor's top-left corner and the window.
-    static QPointF pinTypePopupOrigin(QPointF anchor, QSizeF window);
+    // Where the pin-type popup's panel of `width` stands (its top-left corner), from its anchor's
+    // box and the window. Mirrored, the panel stands as far from the anchor's right edge towards
+    // the window's start, so that its arrow still points back at the anchor.
+    static QPointF pinTypePopupOrigin(QRectF anchor, QSizeF window, qreal width, bool mirrored);
     // Where the category popup's panel stands, from its anchor's box and the window.
     static QPointF categoryPopupOrigin(QRectF anchor, QSizeF window);
 };

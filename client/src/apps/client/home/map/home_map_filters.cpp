@@ -197,9 +197,9 @@ void HomeMapFilters::applyMobile()
     runApply(&HomeMapFilters::runApplyMobile);
 }
 
-QPointF HomeMapFilters::pinTypePopupOrigin(QPointF anchor, QSizeF window) const
+QPointF HomeMapFilters::pinTypePopupOrigin(QRectF anchor, QSizeF window, qreal width, bool mirrored) const
 {
-    return HomeFilterRules::pinTypePopupOrigin(anchor, window);
+    return HomeFilterRules::pinTypePopupOrigin(anchor, window, width, mirrored);
 }
 
 QPointF HomeMapFilters::categoryPopupOrigin(QRectF anchor, QSizeF window) const

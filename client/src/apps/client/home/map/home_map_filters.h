@@ -62,7 +62,7 @@ public:
     Q_INVOKABLE void applyCategories();
     Q_INVOKABLE void applyMobile();
     // Where the filter popups stand (window coordinates).
-    Q_INVOKABLE QPointF pinTypePopupOrigin(QPointF anchor, QSizeF window) const;
+    Q_INVOKABLE QPointF pinTypePopupOrigin(QRectF anchor, QSizeF window, qreal width, bool mirrored) const;
     Q_INVOKABLE QPointF categoryPopupOrigin(QRectF anchor, QSizeF window) const;
 
 signals:
