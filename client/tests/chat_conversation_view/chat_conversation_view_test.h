@@ -51,4 +51,5 @@ private slots:
     void meIsTheScopesUser();
     void viewGoneBeforeStartStartsNothing();
     void aChatOpenedAgainShowsItsHeldRowsAtOnce();
+    void aSecondViewOfAnOpenChatReadsTheServerAgain();
 };
