@@ -42,7 +42,7 @@ for test in tests:
         continue
     needs = set(prop(test, "FIXTURES_REQUIRED"))
     setup = [t["name"] for t in tests if needs & set(prop(t, "FIXTURES_SETUP"))]
-    with open(f"{folder}/{test['name']}", "w") as f:
+    with open(folder + "/" + test["name"], "w") as f:
         f.write("\0".join(setup + ["--"] + prop(test, "ENVIRONMENT") + ["--"] + command) + "\0")
 ' "$out/tests" "$@"
 
