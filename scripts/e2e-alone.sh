@@ -6,8 +6,9 @@
 # on what they left behind. Prints a line per function and a summary; exits 1 when any fails.
 #   scripts/e2e-alone.sh [-j JOBS] [TEST ...]      (default: every e2e test of build/)
 #   TASKLORA_ALONE_TIMEOUT  seconds one function may take (default 300)
-# Each function's output is kept in build/e2e-alone/logs/; the folder of a failed one in
-# build/e2e-alone/runs/. A test that needs a fixture (the package) has its setup run once first.
+# Each function's output is kept in build/e2e-alone/logs/, and the folder of a failed one
+# (named at the end of its log) in /tmp. A test that needs a fixture (the package) has its
+# setup run once first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -74,7 +75,10 @@ run_alone() {
   local name="$1" function="$2"
   local -a setup env command
   read_test "$name"
-  local dir="$out/runs/$name-$function" log="$out/logs/$name-$function.log"
+  # A short path: the client's single-instance socket lives below it, and a socket's path
+  # has a length limit.
+  local dir log="$out/logs/$name-$function.log"
+  dir="$(mktemp -d /tmp/e2e-alone.XXXXXX)"
   mkdir -p "$dir/home" "$dir/tmp"
   local status=0
   (cd "$dir" && env "${env[@]}" TASKLORA_KEYRING_HOME="$dir/home" TMPDIR="$dir/tmp" \
@@ -85,6 +89,7 @@ run_alone() {
     return 0
   fi
   [ "$status" = 124 ] && echo "(killed after $limit s)" >>"$log"
+  echo "its folder: $dir" >>"$log"
   echo "FAILED $name::$function (exit $status): $log"
   return 1
 }
