@@ -10,11 +10,16 @@ FocusScope {
     // Taken once everything made with it has been made: a panel made beside it takes the
     // keyboard first.
     property bool deferred: false
+    // False once the panel is dropped (its functions are gone with its context before the item
+    // is deleted), undefined once it is deleted: a deferred call that comes after a panel dropped
+    // first (a layout switch, a page left) finds it gone.
+    property bool _alive: true
+    Component.onDestruction: scope._alive = false
 
     focus: true
     Component.onCompleted: {
         if (scope.deferred)
-            Qt.callLater(() => { if (scope) scope._take() })
+            Qt.callLater(() => { if (scope && scope._alive === true) scope._take() })
         else
             scope._take()
     }

@@ -48,6 +48,7 @@ Item {
     Component {
         id: signInPage
         AuthenticationPage {
+            routePage: overlay.routePage
             from: overlay.routePage && overlay.routePage.queryParameters.from ? overlay.routePage.queryParameters.from : ""
             showDialog: overlay.showDialog
         }

@@ -203,6 +203,15 @@ private slots:
         QTest::newRow("own name") << "" << QStringLiteral("geocodingServer=https://%1/geo").arg(QHostInfo::localHostName())
                                   << "geocodingServer";
         QTest::newRow("below a loopback name") << "" << "tileServer=https://ip6-localhost.tiles.example" << "";
+        // The machine's own hosts file (the fixture below) names this machine too.
+        QTest::newRow("hosts file, a name on 127.0.0.1") << "" << "backendWeb=https://runsc:5000" << "backendWeb";
+        QTest::newRow("hosts file, an alias, any case") << "" << "tileServer=https://Build-Box." << "tileServer";
+        QTest::newRow("hosts file, on ::1") << "" << "backendWebSocket=wss://dev-six/ws" << "backendWebSocket";
+        QTest::newRow("hosts file, on 0.0.0.0") << "" << "geocodingServer=https://blocked.example" << "geocodingServer";
+        QTest::newRow("hosts file, on another loopback") << "" << "clientUrl=https://loop-two" << "clientUrl";
+        QTest::newRow("hosts file, on a LAN address") << "" << "tileServer=https://tiles.lan" << "";
+        QTest::newRow("hosts file, commented out") << "" << "tileServer=https://old-box" << "";
+        QTest::newRow("hosts file, after a comment") << "" << "tileServer=https://said-in-comment" << "";
         QTest::newRow("a later key") << "" << "supportChatUrl=https://LOCALHOST/chat" << "supportChatUrl";
         QTest::newRow("plain elsewhere") << "" << "tileServer=http://tiles.example" << "tileServer";
         QTest::newRow("no back end") << "backendWeb" << "" << "backendWeb";
@@ -223,7 +232,23 @@ private slots:
             file.removeIf([&](const QString &line) { return line.startsWith(drop + QLatin1Char('=')); });
         file << lines;
         Environment::loadFromText(file.join(QLatin1Char('\n')));
-        const QStringList problems = ClientAppConfig().deploymentProblems();
+        // A hosts file of its own: the rows mean the same on every machine.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString hosts = dir.filePath(QStringLiteral("hosts"));
+        {
+            QFile fixture(hosts);
+            QVERIFY(fixture.open(QIODevice::WriteOnly));
+            fixture.write("127.0.0.1\tlocalhost\n"
+                          "127.0.0.1 runsc  build-box   # this machine's names\n"
+                          "::1 dev-six\n"
+                          "0.0.0.0 blocked.example\n"
+                          "127.0.1.1 loop-two\n"
+                          "192.168.1.20 tiles.lan\n"
+                          "# 127.0.0.1 old-box\n"
+                          "192.168.1.21 box # 127.0.0.1 said-in-comment\n");
+        }
+        const QStringList problems = ClientAppConfig().deploymentProblems(hosts);
         if (refused.isEmpty()) {
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         } else {

@@ -27,8 +27,10 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -165,6 +167,42 @@ void dismissToasts()
         service->dismiss(toast.id);
 }
 
+// --- QML script warnings ---------------------------------------------------------------------------
+
+namespace {
+
+// Qt Test's handler, under which failOnQmlScriptWarning was put.
+QtMessageHandler qtTestMessageHandler = nullptr;
+
+const QRegularExpression &qmlScriptWarning()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\.qml:\\d+: "));
+    return pattern;
+}
+
+// Qt Test forgets what failOnWarning asked for after each test function, and an e2e test
+// function starts no harness of its own: the warning arms it for the function running now, just
+// before Qt Test reads it, so an ignoreMessage still wins.
+void failOnQmlScriptWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (type == QtWarningMsg && app && QThread::currentThread() == app->thread()
+        && message.contains(qmlScriptWarning()))
+        QTest::failOnWarning(qmlScriptWarning());
+    if (qtTestMessageHandler)
+        qtTestMessageHandler(type, context, message);
+}
+
+} // namespace
+
+void failEveryTestOnQmlScriptWarnings()
+{
+    // Only inside a run of Qt Test, and once: galleries and benches use the harness too.
+    if (qtTestMessageHandler || !QTest::currentTestFunction())
+        return;
+    qtTestMessageHandler = qInstallMessageHandler(failOnQmlScriptWarning);
+}
+
 // --- ClientHarness -----------------------------------------------------------------------------------
 
 ClientHarness::ClientHarness() = default;
@@ -194,6 +232,7 @@ QString ClientHarness::baseUrl() const
 
 bool ClientHarness::prepare(const ClientSetup &setup)
 {
+    failEveryTestOnQmlScriptWarnings();
     m_backend = testbackend::startSeededBackend();
     if (!m_backend)
         return fail(QStringLiteral("the test back end did not start"));

@@ -59,6 +59,10 @@ bool popupsGone(QQuickWindow *window);
 // Every toast shown, dismissed at once, so that none lies over what a test clicks next.
 void dismissToasts();
 
+// From the first prepare() of a test run on, a QML script warning ("<file>.qml:<line>: ...", a
+// TypeError or a ReferenceError of the client's QML) fails the test function it comes in.
+void failEveryTestOnQmlScriptWarnings();
+
 struct ClientSetup {
     // The single-instance socket lives in a runtime folder of this harness alone, so that a
     // client running on this machine, or in another test, is left alone; "USER" becomes

@@ -27,6 +27,7 @@
 #include "services/locator/locator.h"
 #include "services/push/notification_service.h"
 #include "services/session/session.h"
+#include "services/storage/encrypted_file_store.h"
 #include "services/storage/secure_storage.h"
 #include "services/storage/storage_service.h"
 #include "test_backend.h"
@@ -574,6 +575,31 @@ private slots:
         QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vexworks"),
                               QStringLiteral("tasklora"));
         QCOMPARE(preferences.value(QStringLiteral("locale")).toString(), QStringLiteral("en_US"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+    }
+
+    // The user name typed with real keys is still in the field of the form built anew in another
+    // language, and in the sign-in state it sends; a new visit of the page starts empty.
+    void aLanguageChangeKeepsTheTypedUserName()
+    {
+        QVERIFY(signedOut());
+        useLanguage(QStringLiteral("en_US"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        typeInto(QStringLiteral("usernameField"), QStringLiteral("amina"));
+        QTRY_COMPARE(signInNotifier()->username(), QStringLiteral("amina"));
+        for (const QString &code : {QStringLiteral("fr_FR"), QStringLiteral("en_US")}) {
+            useLanguage(code);
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+            QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
+            QCOMPARE(signInNotifier()->username(), QStringLiteral("amina"));
+            shot(QStringLiteral("signin_kept_name_1280_") + code.left(2));
+        }
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("usernameField")), 5000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QString());
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
     }
 
@@ -1300,6 +1326,37 @@ private slots:
                  std::optional<QString>(QStringLiteral("before")));
         QVERIFY(!nextStart.isMemoryOnly());
         ResultHost::instance()->close(ResultHost::instance()->dialogId());
+    }
+
+    // A start that finds the store unreadable says that the user is signed out and the settings
+    // reset; Escape closes that notice as it closes every other dialog.
+    void theNoticeOfAResetStoreClosesOnEscape()
+    {
+        m_client.stop();
+        {
+            // A store the key at hand cannot open: kept aside at the start, which begins empty.
+            const QString store = EncryptedFileStore::defaultFilePath();
+            QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+            QFile file(store);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a store this key opens");
+        }
+        QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+        QTRY_COMPARE_WITH_TIMEOUT(ResultHost::instance()->title(), qtTrId("signed_Out_Settings_Lost"), 10000);
+        QCOMPARE(ResultHost::instance()->message(), qtTrId("signed_Out_Settings_Reset_Details"));
+        QObject *dialog = view()->rootObject()->findChild<QObject *>(QStringLiteral("resultHostDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->property("opened").toBool(), 10000);
+        shot(QStringLiteral("store_reset_notice_1280_en"));
+        // The window comes to the front, and the page under the notice has the keyboard.
+        view()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view()));
+        QQuickItem *search = m_client.anyItem(QStringLiteral("mapSearchInput"));
+        QVERIFY(search);
+        search->forceActiveFocus();
+        QVERIFY(search->hasActiveFocus());
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -174,9 +174,6 @@ private slots:
         QVERIFY2(m_client.start(), qPrintable(m_client.error()));
     }
 
-    // A script error of a page (made or dropped at a sign-out or a sign-in) fails the function.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml:\\d+: "))); }
-
     void cleanup()
     {
         m_client.backend().clearOverrides();

@@ -38,6 +38,12 @@ done <<'CASES'
 1|^clientUrl is not set|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\n
 2|empty|# nothing\n
 CASES
+# This machine's names include those its hosts file maps to loopback; a fixture stands in for it.
+printf '127.0.0.1 localhost deploy-box\n' >"$scratch/hosts"
+printf 'backendWeb=https://deploy-box\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n' >"$scratch/case.env"
+got=0
+out="$("$check" --hosts "$scratch/hosts" "$scratch/case.env" 2>&1)" || got=$?
+[ "$got" = 1 ] && grep -q "^backendWeb names this machine" <<<"$out" || fail "a name of the hosts file: exit $got, said: $out"
 
 # The package as configured: refused, with a message that says what to do, when its settings
 # name this machine and no demo was asked for; an install is refused the same way, and leaves

@@ -1,10 +1,61 @@
 // SPDX-License-Identifier: MIT
 #include "origin.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+
+namespace {
+
+// Loopback, in any of its forms, or the unspecified address: a connection to the latter reaches
+// this machine's own listeners.
+bool addressReachesThisMachine(const QHostAddress &address)
+{
+    if (address.isNull())
+        return false;
+    bool v4 = false;
+    quint32 ip4 = address.toIPv4Address(&v4);
+    // The IPv4-compatible form, "::127.0.0.1": the last 32 bits after 96 zero bits.
+    if (!v4 && address.protocol() == QAbstractSocket::IPv6Protocol) {
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        v4 = std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; });
+        ip4 = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | quint32(bytes[15]);
+    }
+    return address.isLoopback() || (v4 && (ip4 == 0 || ip4 >> 24 == 127))
+        || address == QHostAddress(QHostAddress::AnyIPv6);
+}
+
+// Whether a line of `hostsFile` ("address name alias ... # comment") gives `host` an address
+// of this machine. Read on each call: a fixed list of names always trails what a machine's
+// hosts file adds.
+bool hostsFileNamesThisMachine(const QString &hostsFile, const QString &host)
+{
+    QFile file(hostsFile);
+    if (hostsFile.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (const qsizetype comment = line.indexOf(QLatin1Char('#')); comment >= 0)
+            line.truncate(comment);
+        const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
+        if (fields.size() < 2 || !addressReachesThisMachine(QHostAddress(fields.first())))
+            continue;
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            QString name = fields.at(i);
+            if (name.endsWith(QLatin1Char('.')))
+                name.chop(1);
+            if (name.compare(host, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int Origin::effectivePort(const QUrl &url)
 {
@@ -40,7 +91,17 @@ bool Origin::isPlain(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("ws");
 }
 
-bool Origin::namesThisMachine(const QUrl &url)
+QString Origin::systemHostsFile()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"))
+        + QStringLiteral("\\System32\\drivers\\etc\\hosts");
+#else
+    return QStringLiteral("/etc/hosts");
+#endif
+}
+
+bool Origin::namesThisMachine(const QUrl &url, const QString &hostsFile)
 {
     if (isLoopback(url))
         return true;
@@ -64,17 +125,7 @@ bool Origin::namesThisMachine(const QUrl &url)
     if (names.contains(host, Qt::CaseInsensitive))
         return true;
     const QHostAddress address(host);
-    if (address.isNull())
-        return false;
-    // A connection to the unspecified address reaches this machine's own listeners.
-    bool v4 = false;
-    quint32 ip4 = address.toIPv4Address(&v4);
-    // The IPv4-compatible form, "::127.0.0.1": the last 32 bits after 96 zero bits.
-    if (!v4 && address.protocol() == QAbstractSocket::IPv6Protocol) {
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        v4 = std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; });
-        ip4 = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | quint32(bytes[15]);
-    }
-    return address.isLoopback() || (v4 && (ip4 == 0 || ip4 >> 24 == 127))
-        || address == QHostAddress(QHostAddress::AnyIPv6);
+    if (!address.isNull())
+        return addressReachesThisMachine(address);
+    return !host.isEmpty() && hostsFileNamesThisMachine(hostsFile, host);
 }

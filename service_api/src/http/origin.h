@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 // Where a request really goes: scheme, host and port (default ports filled in). The one
@@ -15,11 +16,14 @@ public:
     // ("[::ffff:127.0.0.1]", "2130706433"). Plain http/ws is allowed only to these.
     static bool isLoopback(const QUrl &url);
     // The host may be this machine: loopback (also "::127.0.0.1"), the unspecified address
-    // (0.0.0.0, ::), a "localhost" name (with a final dot, or below ".localhost"), the other
-    // loopback names of a hosts file ("ip6-localhost", "localhost.localdomain", ...) or this
-    // machine's own name. Wider than isLoopback on purpose: it refuses settings meant for other
-    // machines, it never allows anything.
-    static bool namesThisMachine(const QUrl &url);
+    // (0.0.0.0, ::), a "localhost" name (with a final dot, or below ".localhost"), the usual
+    // loopback names of a hosts file ("ip6-localhost", "localhost.localdomain", ...), every name
+    // that `hostsFile` gives a loopback or unspecified address (a file that cannot be read gives
+    // none), or this machine's own name. Wider than isLoopback on purpose: it refuses settings
+    // meant for other machines, it never allows anything.
+    static bool namesThisMachine(const QUrl &url, const QString &hostsFile = systemHostsFile());
+    // The hosts file this machine resolves names with first.
+    static QString systemHostsFile();
     // A plain (unencrypted) scheme: "http" or "ws".
     static bool isPlain(const QUrl &url);
 };

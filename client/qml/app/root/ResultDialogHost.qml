@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Core
 
@@ -42,6 +43,14 @@ CustomPopupDialog {
             text: modelData
             onClicked: ResultHost.close(dialog.shownId, index)
         }
+    }
+
+    // Escape closes it wherever the keyboard is: a dialog shown as the client starts opens
+    // before its window is active, and the page made under it takes the keyboard after it.
+    Shortcut {
+        sequence: "Esc"
+        enabled: dialog.opened && (dialog.closePolicy & Popup.CloseOnEscape) !== 0
+        onActivated: dialog.close()
     }
 
     Connections {

@@ -179,9 +179,14 @@ QStringList ClientAppConfig::addressProblems() const
 
 QStringList ClientAppConfig::deploymentProblems() const
 {
+    return deploymentProblems(Origin::systemHostsFile());
+}
+
+QStringList ClientAppConfig::deploymentProblems(const QString &hostsFile) const
+{
     QStringList problems = addressProblems();
     for (const Address &address : addresses()) {
-        if (!Origin::namesThisMachine(QUrl(address.value)))
+        if (!Origin::namesThisMachine(QUrl(address.value), hostsFile))
             continue;
         problems << (address.named ? QStringLiteral("%1 names this machine: %2").arg(address.key, address.value)
                                    : QStringLiteral("%1 is not set, and its default names this machine: %2")

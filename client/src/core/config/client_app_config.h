@@ -67,7 +67,10 @@ public:
     // address that names this machine, also through a default the settings leave in place
     // (the back end's, the chat socket's and the links' defaults are loopback). Empty for
     // settings a deployment package may carry. The package step asks this of the file it packs.
+    // The names of this machine include those its hosts file (`hostsFile`, by default the
+    // system's) maps to loopback or the unspecified address.
     QStringList deploymentProblems() const;
+    QStringList deploymentProblems(const QString &hostsFile) const;
 
     // Built-in defaults, used when a key is absent.
     static QString defaultBackendWeb();

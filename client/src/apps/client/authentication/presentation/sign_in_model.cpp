@@ -7,6 +7,8 @@
 
 namespace {
 
+const QString keptUsernameKey = QStringLiteral("signIn.username");
+
 // Set once by the composition root; read by every model that QML makes.
 std::function<LoginNotifier::Dependencies()> &signInStoreSource()
 {
@@ -38,8 +40,20 @@ SignInModel::SignInModel(LoginNotifier::Dependencies dependencies, QObject *pare
 
 SignInModel::~SignInModel() = default;
 
+void SignInModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    if (const QVariant kept = page ? page->kept(keptUsernameKey) : QVariant(); kept.isValid())
+        m_store->usernameTyped(kept.toString());
+}
+
 void SignInModel::usernameTyped(const QString &username)
 {
+    if (m_page)
+        m_page->keep(keptUsernameKey, username);
     m_store->usernameTyped(username);
 }
 

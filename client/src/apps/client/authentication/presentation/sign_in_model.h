@@ -2,9 +2,11 @@
 #pragma once
 
 #include "apps/client/authentication/application/login_notifier.h"
+#include "core/router/route_page.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -16,7 +18,8 @@
 // belongs to no user's scope: nobody is signed in while it is filled, and the sign-in it sends
 // replaces the scope before it ends. So the model makes its own store when its page makes it,
 // from what the composition root resolved, and the store goes with the page: every visit
-// starts fresh.
+// starts fresh. The typed user name is kept by the route page too, so that the form built
+// again by a change of language shows it; the password is not kept there.
 class SignInModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +31,8 @@ class SignInModel : public QObject {
     Q_PROPERTY(bool hasValidationToken READ hasValidationToken NOTIFY changed)
     // The last session ended because the back end would not renew it: the form says so.
     Q_PROPERTY(bool sessionExpired READ sessionExpired NOTIFY sessionExpiredChanged)
+    // The sign-in route's page; null for the password pages, whose forms keep nothing.
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
 public:
     // Where the models that QML makes take their store's dependencies from: set by the
     // composition root.
@@ -48,6 +53,9 @@ public:
     QString password() const { return m_store->state().password; }
     bool hasValidationToken() const { return m_store->hasValidationToken(); }
     bool sessionExpired() const { return m_store->sessionExpired(); }
+    RoutePage *routePage() const { return m_page.data(); }
+    // Takes the user name the page kept, if any.
+    void setRoutePage(RoutePage *page);
 
     Q_INVOKABLE void usernameTyped(const QString &username);
     Q_INVOKABLE void passwordTyped(const QString &password);
@@ -68,6 +76,7 @@ public:
 signals:
     void changed();
     void sessionExpiredChanged();
+    void routePageChanged();
     void loginFinished(bool signedIn);
     // `message` is null on success.
     void resetEmailFinished(const QVariant &message);
@@ -77,5 +86,6 @@ private:
     void keep(QCoro::Task<> task);
 
     LoginNotifier *m_store;
+    QPointer<RoutePage> m_page;
     std::vector<QCoro::Task<>> m_running;
 };
