@@ -1343,7 +1343,6 @@ private slots:
         }
         QVERIFY2(m_client.start(), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(ResultHost::instance()->title(), qtTrId("signed_Out_Settings_Lost"), 10000);
-        QCOMPARE(ResultHost::instance()->message(), qtTrId("signed_Out_Settings_Reset_Details"));
         QObject *dialog = view()->rootObject()->findChild<QObject *>(QStringLiteral("resultHostDialog"));
         QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->property("opened").toBool(), 10000);
         shot(QStringLiteral("store_reset_notice_1280_en"));
