@@ -227,20 +227,6 @@ void ChatConversationViewTest::sendsRepliesAndReadMarks()
                 .toMap()
                 .value("mine")
                 .toBool());
-
-    // A row made while another page is in front is read only once the view is shown again: the
-    // reaction sent after it reaches the back end first.
-    QVERIFY(f.openOther(QStringLiteral("c-1")));
-    vm.setShown(false);
-    QVERIFY(f.otherSends(QStringLiteral("c-1"), QStringLiteral("Behind another page")));
-    QTRY_COMPARE_WITH_TIMEOUT(model->count(), before + 2, 10000);
-    const int behind = model->count() - 1;
-    vm.rowShown(behind);
-    vm.react(behind, QStringLiteral("👍"));
-    QTRY_COMPARE_WITH_TIMEOUT(framesWith(*f.backend, R"("message_type":"react")"), 2, 10000);
-    QCOMPARE(framesWith(*f.backend, R"("message_type":"read")"), 1);
-    vm.setShown(true);
-    QTRY_COMPARE_WITH_TIMEOUT(framesWith(*f.backend, R"("message_type":"read")"), 2, 10000);
 }
 
 void ChatConversationViewTest::blockedChatIsLocked()
@@ -507,37 +493,6 @@ void ChatConversationViewTest::aChatOpenedAgainShowsItsHeldRowsAtOnce()
     QCOMPARE(idAt(0), QStringLiteral("later-2"));
     QCOMPARE(idAt(9), QStringLiteral("later-11"));
     QVERIFY(!vm.olderReached());
-}
-
-// A second view of a conversation that is open already (another page opened it while the first
-// is still there) reads the server again behind what is shown: what no frame brought, and the
-// chat's record. Nothing is sent again.
-void ChatConversationViewTest::aSecondViewOfAnOpenChatReadsTheServerAgain()
-{
-    ConversationFixture f;
-    ConversationViewModel first(ConversationViewModel::Dependencies::fromLocator(), nullptr);
-    first.setChatId(QStringLiteral("c-1"));
-    QTRY_VERIFY_WITH_TIMEOUT(first.messages()->count() == 10 && !first.loading(), 10000);
-    f.backend->data()["messages"].push_back(
-        testbackend::storedTextMessage("unheard", "c-1", "2", "Written while nobody listened",
-                                       QDateTime(QDate(2025, 2, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch()));
-    for (auto &chat : f.backend->data()["chats"]) {
-        if (chat["id"] == "c-1")
-            chat["is_blocked"] = true;
-    }
-    const qsizetype pagesBefore = f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size();
-    const qsizetype framesBefore = f.backend->chatFramesReceived().size();
-
-    ConversationViewModel second(ConversationViewModel::Dependencies::fromLocator(), nullptr);
-    QAbstractItemModelTester tester(second.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    second.setChatId(QStringLiteral("c-1"));
-    QCOMPARE(second.holder(), first.holder());
-    QCOMPARE(second.messages()->count(), 10);
-    QTRY_VERIFY_WITH_TIMEOUT(second.messages()->count() == 11 && second.locked(), 10000);
-    QCOMPARE(rowWithText(*second.messages(), QStringLiteral("Written while nobody listened")), 10);
-    QVERIFY(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size() > pagesBefore);
-    QCOMPARE(first.messages()->count(), 11);
-    QCOMPARE(f.backend->chatFramesReceived().size(), framesBefore);
 }
 
 QTEST_MAIN(ChatConversationViewTest)

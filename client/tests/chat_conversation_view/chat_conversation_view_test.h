@@ -51,5 +51,4 @@ private slots:
     void meIsTheScopesUser();
     void viewGoneBeforeStartStartsNothing();
     void aChatOpenedAgainShowsItsHeldRowsAtOnce();
-    void aSecondViewOfAnOpenChatReadsTheServerAgain();
 };

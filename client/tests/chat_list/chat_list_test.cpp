@@ -149,27 +149,16 @@ private slots:
         QCOMPARE(provider->totalUnreadCount(), 3);
         QCOMPARE(total.count(), 2);
 
-        // Selecting a chat drops its count and posts the read mark; its messages then count 0
-        // only while its conversation is on screen.
+        // Selecting a chat drops its count and posts the read mark; its messages then count 0.
         awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
         QCOMPARE(provider->state().currentChatId, QStringLiteral("c-1"));
         QVERIFY(provider->state().currentChat && provider->state().currentChat->id() == QStringLiteral("c-1"));
         QCOMPARE(provider->totalUnreadCount(), 0);
-        provider->conversationShown(QStringLiteral("c-1"));
         provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-3", "2")));
         QCOMPARE(provider->totalUnreadCount(), 0);
         // The server agrees: nothing unread is left for amina in c-1.
         awaitTask(provider->refreshUnreadCounts());
         QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-1")), 0);
-        // Still selected, but another page in front: a message counts.
-        provider->conversationHidden(QStringLiteral("c-1"));
-        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-4", "2")));
-        QCOMPARE(provider->state().currentChatId, QStringLiteral("c-1"));
-        QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-1")), 1);
-        provider->handleSocketEvent(
-            QStringLiteral("c-1"),
-            frame(R"({"message_type":"read","chat_id":"c-1","sender_id":"1","message_id":"x-4"})"));
-        QVERIFY(!provider->state().unreadCounts.contains(QStringLiteral("c-1")));
 
         // Sections and the archive header toggle.
         total.clear();
@@ -418,63 +407,6 @@ private slots:
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 3);
     }
 
-    // A message that comes on an open socket after a chat's count was answered, and before that
-    // answer shows, may or may not be in it: the count ends as the server's, and stays so with
-    // the loads after. Held between the answer and the showing: a load by its missions, a
-    // refresh of the counts by the next chat's count.
-    void aMessageBetweenACountAndItsShowingIsNotLost_data()
-    {
-        QTest::addColumn<bool>("load");
-        QTest::newRow("load") << true;
-        QTest::newRow("refresh") << false;
-    }
-    void aMessageBetweenACountAndItsShowingIsNotLost()
-    {
-        QFETCH(bool, load);
-        ChatProvider provider(chatListDependencies(Locator::instance(), ScopeRoot::scope()->userId(),
-                                                   ScopeRoot::current<ChatSocketService>()));
-        awaitTask(provider.loadChats());
-        const QString chat = QStringLiteral("c-1");
-        const QString countPath = QStringLiteral("/chat/chats/c-1/unread/count");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            provider.state().unreadCounts.value(chat) == 2 && ScopeRoot::current<ChatSocketService>()->isOpen(chat)
-                && !backend->chatSockets(chat).isEmpty()
-                && !backend->chatSockets(chat).first()->property("chatUserId").toString().isEmpty(),
-            10000);
-        const auto answered = [this](const QString &path) {
-            const auto &log = backend->requests();
-            return std::any_of(log.cbegin(), log.cend(),
-                               [&](const auto &r) { return r.request.path == path && r.answered.has_value(); });
-        };
-        const auto held = [this](const QString &pattern) {
-            const QRegularExpression path(pattern);
-            const auto &log = backend->requests();
-            return std::any_of(log.cbegin(), log.cend(), [&](const auto &r) {
-                return path.match(r.request.path).hasMatch() && !r.answered.has_value();
-            });
-        };
-        const QString holding
-            = load ? QStringLiteral("^/mission/m-[0-9]+$") : QStringLiteral("^/chat/chats/c-2/unread/count$");
-        backend->clearRequests();
-        backend->holdNext("GET", holding);
-        auto running = load ? provider.loadChats() : provider.refreshUnreadCounts();
-        QTRY_VERIFY_WITH_TIMEOUT(answered(countPath) && held(holding), 10000);
-        QCOMPARE(provider.state().unreadCounts.value(chat), 2);
-
-        // Yacine writes: the server counts it, and the socket brings it.
-        auto &count = backend->data()["unread"]["c-1"]["1"];
-        count = count.get<int>() + 1;
-        backend->sendChatFrame(chat, textFrame("x-between", "2"));
-        QTRY_COMPARE_WITH_TIMEOUT(provider.state().unreadCounts.value(chat), 3, 10000);
-        QCOMPARE(backend->releaseHeld(), 1);
-        awaitTask(std::move(running));
-        QTRY_VERIFY_WITH_TIMEOUT(answered(countPath) && provider.state().unreadCounts.value(chat) == 3, 10000);
-        backend->clearRequests();
-        awaitTask(provider.loadChats());
-        QCOMPARE(provider.state().unreadCounts.value(chat), 3);
-        QCOMPARE(provider.totalUnreadCount(), 4);
-    }
-
     // Both list views show a spinner while the first load runs, and its failure with a retry.
     void theListsSayWhenTheyLoadAndWhenTheyFail()
     {
@@ -541,27 +473,6 @@ private slots:
         awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::requests));
         QVERIFY(provider->state().currentChat && provider->state().currentChat->id() == QStringLiteral("c-2"));
         QVERIFY(page.hasCurrentChat() && page.chatFailure().isEmpty());
-    }
-
-    // A page opened without a chat never shows the conversation an earlier visit left selected
-    // (its rows would be read there), not even before the page clears the selection; a page
-    // opened for that chat shows it at once, and a selection made after the page came is its own.
-    void aChatLeftSelectedIsNotShownByTheNextPage()
-    {
-        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
-        awaitTask(provider->loadChats());
-        awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
-        QVERIFY(provider->state().currentChat);
-        ChatPageModel other(provider.get(), nullptr);
-        QCOMPARE(other.currentChatId(), QString());
-        QVERIFY(!other.hasCurrentChat() && !other.chatLoading());
-        ChatPageModel same(provider.get(), nullptr);
-        same.setRouteChatId(QStringLiteral("c-1"));
-        QCOMPARE(same.currentChatId(), QStringLiteral("c-1"));
-        QVERIFY(same.hasCurrentChat());
-        awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::myMissions));
-        QCOMPARE(other.currentChatId(), QStringLiteral("c-2"));
-        QVERIFY(other.hasCurrentChat());
     }
 
     // A message moves its chat's time on the list, the user's own too.

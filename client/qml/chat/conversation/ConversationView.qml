@@ -52,8 +52,6 @@ Rectangle {
         id: vm
         chatId: root.chatId
         showOwnPhoto: root.showOwnPhoto
-        // Hidden with its page while another page is in front.
-        shown: root.visible
     }
 
     Item {

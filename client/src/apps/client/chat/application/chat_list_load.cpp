@@ -54,8 +54,6 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
         if (!signedIn || (inputs.countKnown && inputs.countKnown(chatId)))
             return;
         countedIds << chatId;
-        if (inputs.countAsking)
-            inputs.countAsking(chatId);
         countTasks.push_back(ChatListFetch::unreadCount(backend, chatId));
     };
     for (const QString &chatId : std::as_const(order))

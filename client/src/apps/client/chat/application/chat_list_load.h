@@ -37,8 +37,6 @@ struct Inputs {
     QString userId; // empty: signed out, no counts asked
     // Chats whose unread count the caller keeps up to date already: not asked again.
     std::function<bool(const QString &chatId)> countKnown;
-    // Told as each count is asked, before its request goes out.
-    std::function<void(const QString &chatId)> countAsking;
 };
 
 struct Loaded {

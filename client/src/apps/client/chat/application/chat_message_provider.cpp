@@ -165,43 +165,6 @@ QCoro::Task<> ChatMessageProvider::initChat()
     }
 }
 
-QCoro::Task<> ChatMessageProvider::refresh()
-{
-    if (state().isLoading || state().currentChatId.isEmpty())
-        co_return;
-    QPointer<ChatMessageProvider> self(this);
-    const LatestRequest::Ticket ticket = m_requests.current();
-    const QString chatId = m_chatId;
-    const auto backend = m_deps.backend;
-    std::optional<QString> newest;
-    for (auto it = state().messages.crbegin(); it != state().messages.crend() && !newest; ++it) {
-        if (!it->isPending())
-            newest = it->id;
-    }
-    try {
-        auto chatAnswer = m_deps.chatRecord ? m_deps.chatRecord(chatId) : backend->chatById(chatId);
-        auto fetching = ChatMissedMessages::fetch(
-            backend, chatId, std::move(newest), [self, ticket] { return self && self->m_requests.isCurrent(ticket); },
-            [this](const ChatMissedMessages::Page &page) {
-                changeInPlace([&](ChatMessageState &s) {
-                    s.newerReached = page.newerReached;
-                    m_intake.placePage(s.messages, page.items, m_sender);
-                    return true;
-                });
-            });
-        co_await std::move(fetching);
-        if (!self || !m_requests.isCurrent(ticket))
-            co_return;
-        const Chat chat = co_await std::move(chatAnswer);
-        if (!self || !m_requests.isCurrent(ticket))
-            co_return;
-        update([&chat](ChatMessageState &s) { s.currentChat = chat; });
-    } catch (...) {
-        if (self)
-            Logger::error(QStringLiteral("Failed to refresh chat ") + chatId, exceptionText(std::current_exception()));
-    }
-}
-
 bool ChatMessageProvider::textFits(const QString &text, const std::optional<QString> &replyId) const
 {
     return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, userId(), replyId});

@@ -80,10 +80,6 @@ public:
     void showHeld(Held held);
 
     QCoro::Task<> initChat();
-    // Another view opens the loaded conversation: the chat's record and the messages newer than
-    // the newest shown are read again behind what is shown; nothing is sent again. Nothing while
-    // a load runs or before one ran.
-    QCoro::Task<> refresh();
     QCoro::Task<> loadMore(Direction direction, ChatViewMessage message);
     // `text` is the message for a text and the local file path for an image or a voice recording.
     QCoro::Task<> sendMessage(QString chatId, ChatViewMessageKind kind, QString text, std::optional<QString> replyId);

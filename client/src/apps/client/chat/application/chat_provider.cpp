@@ -169,28 +169,17 @@ QCoro::Task<> ChatProvider::runLoad()
         s.isListRefreshing = true;
         s.loadFailure.reset();
     });
-    // The sockets as each count was asked: a message between the asking and the showing may or
-    // may not be in the answer.
-    const auto askedAt = std::make_shared<QHash<QString, ChatUnreadCounts::Asked>>();
     try {
         QCoro::Task<std::optional<ChatListLoad::Loaded>> load
             = ChatListLoad::load({.backend = m_deps.backend,
                                   .missions = m_deps.missions,
                                   .userId = userId(),
-                                  .countKnown = [self](const QString &id) { return self && self->m_counts.known(id); },
-                                  .countAsking =
-                                      [self, askedAt](const QString &id) {
-                                          if (self)
-                                              askedAt->insert(id, self->m_counts.askingNow(id));
-                                      }},
+                                  .countKnown = [self](const QString &id) { return self && self->m_counts.known(id); }},
                                  wanted);
         const std::optional<ChatListLoad::Loaded> loaded = co_await std::move(load);
         if (!loaded || !wanted())
             co_return;
-        QList<ChatUnreadCounts::Asked> asked;
-        for (const QString &id : std::as_const(loaded->countedIds))
-            asked << askedAt->value(id);
-        showLoaded(*loaded, asked);
+        showLoaded(*loaded);
         QCoro::Task<> listen = m_listeners->listen(m_chatIds);
         co_await std::move(listen);
     } catch (...) {
@@ -208,7 +197,7 @@ QCoro::Task<> ChatProvider::runLoad()
     }
 }
 
-void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded, const QList<ChatUnreadCounts::Asked> &asked)
+void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded)
 {
     const QHash<QString, int> kept = state().unreadCounts;
     m_chatIdAliases = loaded.lists.chatIdAliases;
@@ -219,9 +208,9 @@ void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded, const QList<Ch
     // After the aliases: counts add up under the new canonical ids. A chat whose count was not
     // asked keeps the one its socket kept.
     QHash<QString, int> counts;
-    QStringList askAgain;
     if (signedIn) {
-        counts = answeredCounts(loaded.countedIds, loaded.counts, asked, kept, &askAgain);
+        counts = countsByCanonicalId(loaded.countedIds, loaded.counts);
+        m_counts.asked(loaded.countedIds);
         for (const QString &id : std::as_const(m_chatIds)) {
             if (loaded.countedIds.contains(id))
                 continue;
@@ -239,25 +228,6 @@ void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded, const QList<Ch
         s.chatPageIndex = 1;
         ChatListChanges::setUnreadCounts(s, counts);
     });
-    for (const QString &id : std::as_const(askAgain))
-        recount(id);
-}
-
-QHash<QString, int> ChatProvider::answeredCounts(const QStringList &ids, const QList<qint64> &counts,
-                                                 const QList<ChatUnreadCounts::Asked> &asked,
-                                                 const QHash<QString, int> &kept, QStringList *askAgain)
-{
-    QHash<QString, int> out = countsByCanonicalId(ids, counts);
-    for (qsizetype i = 0; i < ids.size() && i < asked.size(); ++i) {
-        if (m_counts.shown(ids[i], asked[i]))
-            continue;
-        // A message came meanwhile: the count its frame raised stays until the server tells.
-        const QString key = canonicalChatId(ids[i]);
-        if (const int raised = kept.value(key); raised > out.value(key))
-            out.insert(key, raised);
-        *askAgain << ids[i];
-    }
-    return out;
 }
 
 void ChatProvider::toggleSection(ChatOrigin origin)
@@ -317,16 +287,12 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, LatestRequest::Tic
         co_return;
     }
     QPointer<ChatProvider> self(this);
-    const auto asked = std::make_shared<QList<ChatUnreadCounts::Asked>>();
-    QCoro::Task<std::optional<QList<qint64>>> asking = m_counts.askAll(
-        ids, [self, ticket] { return self && self->m_requests.isCurrent(ticket); }, asked);
+    QCoro::Task<std::optional<QList<qint64>>> asking
+        = m_counts.askAll(ids, [self, ticket] { return self && self->m_requests.isCurrent(ticket); });
     const std::optional<QList<qint64>> counts = co_await std::move(asking);
     if (!counts)
         co_return;
-    QStringList askAgain;
-    setUnreadCounts(answeredCounts(ids, *counts, *asked, state().unreadCounts, &askAgain));
-    for (const QString &id : std::as_const(askAgain))
-        recount(id);
+    setUnreadCounts(countsByCanonicalId(ids, *counts));
 }
 
 QCoro::Task<> ChatProvider::recount(QString chatId)
@@ -342,7 +308,7 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
         if (!recounted)
             co_return;
         const QString &id = recounted->chatId;
-        updateUnreadCount(id, conversationOnScreen(id) ? 0 : int(recounted->count));
+        updateUnreadCount(id, id == state().currentChatId ? 0 : int(recounted->count));
     } catch (...) {
         if (self)
             Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
@@ -365,34 +331,11 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
     update([&](State &s) { ChatListChanges::touchLastMessage(s, id, *frame.writtenAt); });
     if (frame.sentBy == userId())
         return;
-    m_counts.counted(chatId);
-    // Selected is not read: the chat stays selected while another page is in front.
-    if (conversationOnScreen(id))
+    m_counts.counted(id);
+    if (id == state().currentChatId)
         updateUnreadCount(id, 0);
     else
         updateUnreadCount(id, state().unreadCounts.value(id, 0) + 1);
-}
-
-void ChatProvider::conversationShown(const QString &chatId)
-{
-    if (!chatId.isEmpty())
-        ++m_conversationsShown[chatId];
-}
-
-void ChatProvider::conversationHidden(const QString &chatId)
-{
-    const auto shown = m_conversationsShown.find(chatId);
-    if (shown != m_conversationsShown.end() && --*shown <= 0)
-        m_conversationsShown.erase(shown);
-}
-
-bool ChatProvider::conversationOnScreen(const QString &canonicalId) const
-{
-    // Under the id its view was opened with, which a later load may have made an alias.
-    for (auto it = m_conversationsShown.cbegin(); it != m_conversationsShown.cend(); ++it)
-        if (canonicalChatId(it.key()) == canonicalId)
-            return true;
-    return false;
 }
 
 void ChatProvider::setUnreadCounts(QHash<QString, int> counts)

@@ -86,12 +86,6 @@ public:
     // request for it, shared with whoever asks while it is on its way.
     QCoro::Task<Chat> conversationRecord(QString chatId);
 
-    // A conversation of the chat came on screen (its page is the one shown), or left it: only
-    // while one is there do its messages count as read as they come.
-    void conversationShown(const QString &chatId);
-    void conversationHidden(const QString &chatId);
-    bool conversationOnScreen(const QString &canonicalId) const;
-
     // Applies one socket frame of the given chat to the counts.
     void handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record);
     QString canonicalChatId(const QString &chatId) const override;
@@ -103,16 +97,10 @@ private:
     ChatListSockets *makeListeners();
     ChatSelection::Links selectionLinks() const;
     // Shows a finished load: the lists and their counts together.
-    void showLoaded(const ChatListLoad::Loaded &loaded, const QList<ChatUnreadCounts::Asked> &asked);
+    void showLoaded(const ChatListLoad::Loaded &loaded);
     QCoro::Task<> loadUnreadCounts(QStringList ids, LatestRequest::Ticket ticket);
     // Counts above zero, added up under each id's canonical id.
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
-    // The answered counts of `ids` (asked as `asked` says) to show now; a chat whose socket
-    // brought a message since its count was asked keeps what `kept` (the counts shown) has if
-    // that is more, and goes to `askAgain`.
-    QHash<QString, int> answeredCounts(const QStringList &ids, const QList<qint64> &counts,
-                                       const QList<ChatUnreadCounts::Asked> &asked, const QHash<QString, int> &kept,
-                                       QStringList *askAgain);
     // A chat's count from the server, after its socket came back.
     QCoro::Task<> recount(QString chatId);
     // One load of the lists.
@@ -146,6 +134,4 @@ private:
     // The listed chats' records, shown at once when one is selected while its own is asked.
     QHash<QString, Chat> m_listedRecords;
     bool m_listsShown = false;
-    // The conversations on screen, by the chat id their views show.
-    QHash<QString, int> m_conversationsShown;
 };

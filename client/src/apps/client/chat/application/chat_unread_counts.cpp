@@ -20,35 +20,24 @@ bool ChatUnreadCounts::known(const QString &chatId) const
         && m_listeners->endings(chatId) == at->endings;
 }
 
-ChatUnreadCounts::Asked ChatUnreadCounts::askingNow(const QString &chatId) const
+void ChatUnreadCounts::asked(const QStringList &ids)
 {
-    return Asked{m_listeners->endings(chatId), m_listeners->open(chatId), m_countedFrames.value(chatId)};
+    for (const QString &id : ids)
+        m_countedAt.insert(id, Asked{m_listeners->endings(id), m_listeners->open(id)});
 }
 
-bool ChatUnreadCounts::shown(const QString &chatId, const Asked &at)
-{
-    if (m_countedFrames.value(chatId) != at.frames) {
-        m_countedAt.remove(chatId);
-        return false;
-    }
-    m_countedAt.insert(chatId, at);
-    return true;
-}
-
-QCoro::Task<std::optional<QList<qint64>>> ChatUnreadCounts::askAll(QStringList ids, std::function<bool()> wanted,
-                                                                   std::shared_ptr<QList<Asked>> asked)
+QCoro::Task<std::optional<QList<qint64>>> ChatUnreadCounts::askAll(QStringList ids, std::function<bool()> wanted)
 {
     std::vector<QCoro::Task<qint64>> tasks;
-    for (const QString &id : std::as_const(ids)) {
-        *asked << askingNow(id);
+    for (const QString &id : std::as_const(ids))
         tasks.push_back(ChatListFetch::unreadCount(m_backend, id));
-    }
     QList<qint64> counts;
     for (QCoro::Task<qint64> &task : tasks) {
         counts << co_await std::move(task);
         if (!wanted())
             co_return std::nullopt;
     }
+    asked(ids);
     co_return counts;
 }
 
@@ -59,13 +48,14 @@ ChatUnreadCounts::askAgain(QString chatId, std::function<QString(const QString &
     const std::shared_ptr<VxServiceClientService> backend = m_backend;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const QString id = canonical(chatId);
-        const Asked at = askingNow(chatId);
+        const quint64 framesBefore = m_countedFrames.value(id);
         QCoro::Task<qint64> ask = backend->getUnreadCountByChatId(chatId);
         const qint64 count = co_await std::move(ask);
         if (!wanted())
             co_return std::nullopt;
-        if (!shown(chatId, at) && attempt < 4)
+        if (m_countedFrames.value(id) != framesBefore && attempt < 4)
             continue;
+        m_countedAt.insert(chatId, Asked{m_listeners->endings(chatId), m_listeners->open(chatId)});
         co_return Recount{id, count};
     }
     co_return std::nullopt;

@@ -56,8 +56,6 @@ ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject 
 ConversationViewModel::~ConversationViewModel()
 {
     disconnect(m_holderConnection);
-    if (m_onScreenIn)
-        m_onScreenIn->conversationHidden(m_onScreenChatId);
 }
 
 ConversationMessageModel::Me ConversationViewModel::me() const
@@ -106,46 +104,12 @@ void ConversationViewModel::setShowOwnPhoto(bool show)
     sync();
 }
 
-void ConversationViewModel::setShown(bool shown)
-{
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    emit shownChanged();
-    tellOnScreen();
-    if (!shown)
-        return;
-    // Now read: the rows built while the page was behind another.
-    const QStringList waiting = std::exchange(m_unshownReads, {});
-    for (const QString &id : waiting)
-        rowShown(m_model.rowOf(id));
-}
-
-void ConversationViewModel::tellOnScreen()
-{
-    ChatProvider *lists = m_chatList.get();
-    const bool onScreen = m_shown && !m_chatId.isEmpty() && lists;
-    if (onScreen && m_onScreenIn == lists && m_onScreenChatId == m_chatId)
-        return;
-    if (m_onScreenIn)
-        m_onScreenIn->conversationHidden(m_onScreenChatId);
-    m_onScreenIn = nullptr;
-    m_onScreenChatId.clear();
-    if (!onScreen)
-        return;
-    lists->conversationShown(m_chatId);
-    m_onScreenIn = lists;
-    m_onScreenChatId = m_chatId;
-}
-
 void ConversationViewModel::attach()
 {
     disconnect(m_holderConnection);
     m_holder.reset();
     m_syncedHolder = nullptr;
     m_reportedRead.clear();
-    m_unshownReads.clear();
-    tellOnScreen();
     cancelReply();
     clearSendError();
     ChatConversations *conversations = this->conversations();
@@ -165,7 +129,7 @@ void ConversationViewModel::attach()
     if (m_holder) {
         m_holderConnection
             = connect(m_holder.get(), &ChatMessageProvider::stateChanged, this, &ConversationViewModel::sync);
-        // Loaded (or read again) after the view's first frame; nobody waits for it, and a view that is
+        // Started once, after the view's first frame; nobody waits for it, and a view that is
         // gone by then starts nothing.
         QPointer<ConversationViewModel> self(this);
         std::weak_ptr<ChatMessageProvider> weak = m_holder;
@@ -174,13 +138,8 @@ void ConversationViewModel::attach()
             if (!self || !holder || self->m_holder != holder)
                 return;
             const ChatMessageState &s = holder->state();
-            if (s.isLoading)
-                return; // the load this opening needs is on its way
-            // Opened by another view already: read again behind what it shows.
-            if (!s.currentChatId.isEmpty() && !s.loadFailure) {
-                [](std::shared_ptr<ChatMessageProvider> h) -> QCoro::Task<> { co_await h->refresh(); }(holder);
-                return;
-            }
+            if (s.isLoading || !s.currentChatId.isEmpty())
+                return; // another view of this chat started it
             [](std::shared_ptr<ChatMessageProvider> h) -> QCoro::Task<> { co_await h->initChat(); }(holder);
         });
     }
@@ -456,12 +415,6 @@ void ConversationViewModel::rowShown(int row)
     if (me.isEmpty() || m->sentBy == me || m->status == ChatViewMessageStatus::read || m->isPending()
         || m_reportedRead.contains(m->id))
         return;
-    // A row made while another page is in front is not a message read.
-    if (!m_shown) {
-        if (!m_unshownReads.contains(m->id))
-            m_unshownReads << m->id;
-        return;
-    }
     m_reportedRead.insert(m->id);
     [](std::shared_ptr<ChatMessageProvider> h, QString chatId, ChatViewMessage message) -> QCoro::Task<> {
         co_await h->messageRead(chatId, std::move(message));

@@ -28,9 +28,6 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString chatId READ chatId WRITE setChatId NOTIFY chatIdChanged)
     // Off on the phone: the current user shows the default avatar there.
     Q_PROPERTY(bool showOwnPhoto READ showOwnPhoto WRITE setShowOwnPhoto NOTIFY showOwnPhotoChanged)
-    // The view is on screen, its page the one in front: its messages are read only then. Rows
-    // built while it is not wait until it is.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(ConversationMessageModel *messages READ messages CONSTANT)
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
@@ -82,8 +79,6 @@ public:
     void setChatId(const QString &chatId);
     bool showOwnPhoto() const { return m_showOwnPhoto; }
     void setShowOwnPhoto(bool show);
-    bool shown() const { return m_shown; }
-    void setShown(bool shown);
     ConversationMessageModel *messages() { return &m_model; }
     bool locked() const { return m_locked; }
     bool loading() const;
@@ -123,8 +118,7 @@ public:
     Q_INVOKABLE void react(int row, const QString &emoji);
     Q_INVOKABLE void startReply(int row);
     Q_INVOKABLE void cancelReply();
-    // A row was built: an incoming message not yet read is reported once, at once while the
-    // view is shown, else once it is.
+    // A row was built: an incoming message not yet read is reported once.
     Q_INVOKABLE void rowShown(int row);
     // The send bar's text, kept as the chat's draft.
     Q_INVOKABLE void keepDraft(const QString &text);
@@ -137,7 +131,6 @@ public:
 signals:
     void chatIdChanged();
     void showOwnPhotoChanged();
-    void shownChanged();
     void lockedChanged();
     void stateChanged();
     void replyChanged();
@@ -150,8 +143,6 @@ private:
     ConversationMessageModel::Me me() const;
     void sync();
     void updateLocked();
-    // Tells the chat lists whether this chat's conversation is on screen.
-    void tellOnScreen();
     QString draftKey() const;
     bool sendKind(ChatViewMessageKind kind, const QString &text);
 
@@ -173,12 +164,6 @@ private:
     quint64 m_syncedRevision = 0;
     ConversationMessageModel m_model;
     QSet<QString> m_reportedRead;
-    bool m_shown = true;
-    // Incoming messages whose rows were built while the view was not shown.
-    QStringList m_unshownReads;
-    // The chat lists told that this chat's conversation is on screen, and the chat told.
-    QPointer<ChatProvider> m_onScreenIn;
-    QString m_onScreenChatId;
     QString m_replyId;
     QString m_replyText;
     QString m_replyAuthorName;

@@ -19,8 +19,6 @@ ChatPageModel::ChatPageModel(QObject *parent)
       m_provider(this,
                  {.changed = [this] { onProviderChanged(); }, .replaced = [this] { onProviderReplaced(); }, .find = {}})
 {
-    if (m_provider)
-        m_leftSelection = m_provider->state().currentChatId;
     onProviderChanged();
     // The failure is said in the language shown.
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
@@ -29,7 +27,6 @@ ChatPageModel::ChatPageModel(QObject *parent)
 
 void ChatPageModel::onProviderReplaced()
 {
-    m_leftSelection = m_opened || !m_provider ? QString() : m_provider->state().currentChatId;
     onProviderChanged();
     // A page already shown opens the lists (and its chat) of the scope that came: the user
     // loaded after an outage, or another user.
@@ -40,22 +37,13 @@ void ChatPageModel::onProviderReplaced()
 ChatPageModel::ChatPageModel(ChatProvider *provider, DefaultRouter *router, QObject *parent)
     : QObject(parent), m_router(router), m_provider(this, {.changed = [this] { onProviderChanged(); }}, provider)
 {
-    if (m_provider)
-        m_leftSelection = m_provider->state().currentChatId;
     onProviderChanged();
 }
 
 void ChatPageModel::onProviderChanged()
 {
-    const QString selected = m_provider ? m_provider->state().currentChatId : QString();
-    if (selected != m_leftSelection)
-        m_leftSelection.clear();
-    // A chat left selected by an earlier visit shows no conversation on a page opened for none
-    // or for another: it would be taken as read there before the page clears it.
-    const bool left = !m_leftSelection.isEmpty()
-        && (m_routeChatId.isEmpty() || m_provider->canonicalChatId(m_routeChatId) != selected);
-    const QString id = left ? QString() : selected;
-    const bool has = !left && m_provider && m_provider->state().currentChat.has_value();
+    const QString id = m_provider ? m_provider->state().currentChatId : QString();
+    const bool has = m_provider && m_provider->state().currentChat.has_value();
     const bool idChanged = id != m_currentChatId;
     const bool hasChanged = has != m_hasCurrentChat;
     m_currentChatId = id;
@@ -75,7 +63,7 @@ void ChatPageModel::onProviderChanged()
 
 std::optional<FailureStatus> ChatPageModel::currentFailure() const
 {
-    if (!m_provider || m_currentChatId.isEmpty())
+    if (!m_provider || m_provider->state().currentChatId.isEmpty())
         return std::nullopt;
     return m_provider->state().currentChatFailure;
 }
@@ -124,7 +112,6 @@ void ChatPageModel::setRouteChatId(const QString &chatId)
     const int before = variant();
     m_routeChatId = chatId;
     emit routeChatIdChanged();
-    onProviderChanged();
     if (variant() != before) {
         emit variantChanged(); // the new variant opens itself
         return;
@@ -148,10 +135,7 @@ bool ChatPageModel::hasCurrentChat() const
 void ChatPageModel::open()
 {
     m_opened = true;
-    // The selection is this page's once the page has made it.
     initialize(variant() == PhoneList ? QString() : m_routeChatId);
-    m_leftSelection.clear();
-    onProviderChanged();
 }
 
 void ChatPageModel::initialize(const QString &chatId)

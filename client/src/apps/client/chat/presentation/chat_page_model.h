@@ -85,9 +85,6 @@ private:
     bool m_phoneWidth = false;
     QString m_routeChatId;
     bool m_opened = false;
-    // The chat the lists had selected when this page came, until the page opens or the
-    // selection changes.
-    QString m_leftSelection;
     QString m_currentChatId;
     bool m_hasCurrentChat = false;
     bool m_chatLoading = false;
