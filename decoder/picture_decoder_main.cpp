@@ -23,40 +23,42 @@
 
 namespace {
 
-bool readAll(char *data, size_t size)
+// Moves all of `size` bytes through `move` (a read of the input or a write of the output),
+// again after a signal, and fails once the other end is gone.
+template<typename Data, typename Move> bool moveAll(Data *data, size_t size, Move move)
 {
     while (size > 0) {
-#ifdef _WIN32
-        const int got = _read(0, data, unsigned(size > (1u << 30) ? (1u << 30) : size));
-#else
-        const ssize_t got = ::read(0, data, size);
-#endif
-        if (got < 0 && errno == EINTR)
+        const auto moved = move(data, size);
+        if (moved < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (moved <= 0)
             return false;
-        data += got;
-        size -= size_t(got);
+        data += moved;
+        size -= size_t(moved);
     }
     return true;
 }
 
+bool readAll(char *data, size_t size)
+{
+    return moveAll(data, size, [](char *at, size_t left) {
+#ifdef _WIN32
+        return _read(0, at, unsigned(left > (1u << 30) ? (1u << 30) : left));
+#else
+        return ::read(0, at, left);
+#endif
+    });
+}
+
 bool writeAll(const char *data, size_t size)
 {
-    while (size > 0) {
+    return moveAll(data, size, [](const char *at, size_t left) {
 #ifdef _WIN32
-        const int sent = _write(1, data, unsigned(size > (1u << 30) ? (1u << 30) : size));
+        return _write(1, at, unsigned(left > (1u << 30) ? (1u << 30) : left));
 #else
-        const ssize_t sent = ::write(1, data, size);
+        return ::write(1, at, left);
 #endif
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        data += sent;
-        size -= size_t(sent);
-    }
-    return true;
+    });
 }
 
 #ifdef TASKLORA_DECODER_TEST_HOOKS
