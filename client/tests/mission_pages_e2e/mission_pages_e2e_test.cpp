@@ -9,6 +9,7 @@
 // from the phone sheet once confirmed, and the poster accepting a
 // request and then its worker with clicks, marking the mission done and rating the worker, and
 // the requests panel showing the server's list each time it opens.
+#include "../mission_support/acting_user.h"
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/scope_root.h"
@@ -109,17 +110,9 @@ class MissionPagesE2eTest : public QObject {
         return false;
     }
 
-    // `login` acts on the back end through its own route, as that user's client would.
     bool actAs(const QString &login, const QString &path, const QByteArray &body)
     {
-        testbackend::TestBackend &backend = m_client.backend();
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(backend.baseUrl() + path));
-        request.setRawHeader("Authorization", "Bearer " + backend.issueToken(login).toUtf8());
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        std::unique_ptr<QNetworkReply> reply(network.put(request, body));
-        QSignalSpy done(reply.get(), &QNetworkReply::finished);
-        return done.wait(10000) && reply->error() == QNetworkReply::NoError;
+        return missiontest::actAs(m_client.backend(), login, path, body);
     }
 
     // A real click on what `find` gives once it takes clicks and has come to rest: a popup's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The poster's missions list and the rating form over loopback against the seeded back end:
 // loading and searching, marking done (refused or accepted) and rating the worker.
+#include "../mission_support/acting_user.h"
 #include "../mission_support/mission_fixture.h"
 #include "app/scope_root.h"
 
@@ -18,22 +19,7 @@
 #include <QNetworkReply>
 #include <QtTest>
 
-namespace {
-
-// `login` acts on the back end through its own route, as that user's client would.
-bool actAs(testbackend::TestBackend &backend, const QString &login, const QString &path, const QByteArray &body)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(backend.baseUrl() + path));
-    request.setRawHeader("Authorization", "Bearer " + backend.issueToken(login).toUtf8());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> reply(network.put(request, body));
-    QSignalSpy done(reply.get(), &QNetworkReply::finished);
-    return done.wait(10000) && reply->error() == QNetworkReply::NoError;
-}
-
-} // namespace
-
+using missiontest::actAs;
 using missiontest::idsOf;
 using missiontest::MissionFixture;
 using testbackend::Response;
